@@ -1,0 +1,116 @@
+// The running application: time, randomness, routines, the active scene and the persistent
+// objects. One frame runs in a fixed order (see Frame); subsystems hook into its phases.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/clock.h"
+#include "engine/scene/random.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene.h"
+
+namespace sg {
+
+class Host;
+class Input;
+
+// Where a subsystem's work stands in the frame.
+enum class Phase {
+  Input,      // touches and their callbacks
+  FixedStep,  // once per physics step, after the components' FixedUpdate
+  Animate,    // tweens and animators, after routines
+  Draw,       // after LateUpdate, when the host draws
+  SceneLoaded,// after a scene has been built, before its first frame
+};
+
+class Application {
+ public:
+  Application(Host& host, Input& input, uint64_t seed);
+  ~Application();
+  Application(const Application&) = delete;
+
+  // The application whose frame is running (or the last one made). Game code reaches the
+  // engine through it, so a new application starts clean.
+  static Application& Current();
+  static bool Exists();
+
+  Host& host() { return host_; }
+  Input& input() { return input_; }
+  Clock& clock() { return clock_; }
+  Random& random() { return random_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  Scene& scene() { return *scene_; }
+  Scene& persistent() { return persistent_; }
+  Object* Find(std::string_view path) const;  // active scene, then persistent objects
+
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  void DontDestroyOnLoad(Object& object);
+
+  // Builds a scene by name. Set by the content layer; returns false when there is none.
+  using SceneBuilder = std::function<bool(Application&, Scene&, std::string_view name)>;
+  void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  // Loads at the end of this frame; the last request of a frame wins.
+  void LoadScene(std::string name);
+  // Loads at once (start-up, tests). Returns false when the scene does not exist.
+  bool LoadSceneNow(const std::string& name);
+  const std::string& pendingScene() const { return pending_; }
+
+  void AddHook(Phase phase, std::function<void()> hook);
+
+  // One frame of `realDelta` seconds.
+  void Frame(double realDelta);
+  void Quit();
+  bool quitRequested() const { return quit_; }
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+
+  // Called by Object: components are registered for their callbacks while they live.
+  void Register(Component& c);
+  bool building() const { return building_ > 0; }
+  void BeginBuild() { ++building_; }
+  void EndBuild(Object& root);  // wakes every component built since BeginBuild
+  void Wake(Component& c);
+
+ private:
+  template <class Fn>
+  void ForEachLive(Fn&& fn);
+  void RunHooks(Phase phase);
+  void StartNewComponents();
+  void DestroyPending();
+  void TearDown(Object& object);
+  void Broadcast(const std::function<void(Component&)>& fn);
+
+  Host& host_;
+  Input& input_;
+  Clock clock_;
+  Random random_;
+  RoutineScheduler routines_;
+  Scene persistent_{"DontDestroyOnLoad"};
+  std::unique_ptr<Scene> scene_;
+  SceneBuilder builder_;
+  std::string pending_;
+  std::vector<Ref<Component>> live_;
+  std::vector<Ref<Object>> doomedObjects_;
+  std::vector<Ref<Component>> doomedComponents_;
+  std::vector<std::pair<Phase, std::function<void()>>> hooks_;
+  double fixedAccumulator_ = 0;
+  bool quit_ = false;
+  int building_ = 0;
+  Application* previous_ = nullptr;
+};
+
+inline Application& app() { return Application::Current(); }
+
+// Shorthands for game code.
+void Destroy(Object* object);
+void Destroy(Component* component);
+void DontDestroyOnLoad(Object& object);
+
+}  // namespace sg

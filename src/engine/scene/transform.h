@@ -1,0 +1,54 @@
+// Where an object stands: local position, rotation and scale under its parent, in 3D from the
+// start. World values are derived on demand.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace sg {
+
+class Object;
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner_(owner) {}
+
+  const glm::vec3& localPosition() const { return position_; }
+  const glm::quat& localRotation() const { return rotation_; }
+  const glm::vec3& localScale() const { return scale_; }
+  void SetLocalPosition(const glm::vec3& p) { position_ = p; }
+  void SetLocalRotation(const glm::quat& r) { rotation_ = r; }
+  void SetLocalScale(const glm::vec3& s) { scale_ = s; }
+  glm::vec3 localEulerAngles() const;  // degrees
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::mat4 LocalMatrix() const;
+  glm::mat4 WorldMatrix() const;
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& world);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& world);
+  glm::vec3 eulerAngles() const;  // degrees
+  void SetEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;
+
+  // Axes of the object in the world (its own x, y and z).
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  void Translate(const glm::vec3& delta, bool inWorld = false);
+  void Rotate(const glm::vec3& eulerDegrees);
+
+  Object& object() const { return owner_; }
+
+ private:
+  Object& owner_;
+  glm::vec3 position_{0};
+  glm::quat rotation_{1, 0, 0, 0};
+  glm::vec3 scale_{1};
+};
+
+}  // namespace sg
