@@ -116,9 +116,10 @@ bool Application::LoadSceneNow(const std::string& name) {
   return true;
 }
 
-void Application::EndBuild(Object& root) {
+void Application::EndBuild(Object* root) {
   --building_;
-  root.ForEachInTree([&](Object& o) {
+  if (!root) return;
+  root->ForEachInTree([&](Object& o) {
     if (!o.activeInHierarchy()) return;
     for (size_t k = 0; k < o.components().size(); ++k) Wake(*o.components()[k]);
   });

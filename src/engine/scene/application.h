@@ -75,7 +75,7 @@ class Application {
   void Register(Component& c);
   bool building() const { return building_ > 0; }
   void BeginBuild() { ++building_; }
-  void EndBuild(Object& root);  // wakes every component built since BeginBuild
+  void EndBuild(Object* root);  // wakes the components of the tree just built
   void Wake(Component& c);
 
  private:

@@ -44,8 +44,8 @@ void Object::NotifyActivity(bool wasActive) {
     if (wasActive) {
       if (c->awake() && c->enabled()) c->OnDisable();
       a.routines().CancelOwnedBy(*c);
-    } else {
-      a.Wake(*c);
+    } else if (!a.building()) {
+      a.Wake(*c);  // a build wakes its objects itself once their fields are set
     }
   }
   for (auto& ch : children_)

@@ -1,0 +1,207 @@
+#include "engine/scene/scene_loader.h"
+
+#include <cctype>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/application.h"
+#include "engine/scene/component.h"
+#include "engine/scene/content.h"
+#include "engine/scene/log.h"
+
+namespace sg {
+namespace {
+
+int g_contentErrors = 0;
+
+// Object keys that are not components.
+bool IsObjectKey(const std::string& k) {
+  return k == "name" || k == "position" || k == "rotation" || k == "scale" || k == "active" ||
+         k == "layer" || k == "tag" || k == "children" || k == "template";
+}
+
+// Fields are set once every object of the build exists, so that any may name any other.
+struct PendingFields {
+  Ref<Component> component;
+  const Value* fields;
+  Ref<Object> context;  // the template copy the fields were written in, if any
+};
+
+class Builder : public Resolver {
+ public:
+  Builder(Scene& scene) : scene_(scene) {}
+
+  Object* Build(const Value& spec, Object* parent, Object* context, int depth) {
+    if (depth > 32) {
+      Fail(spec, "templates nest too deep (a template that contains itself?)");
+      return nullptr;
+    }
+    if (!spec.IsMap()) {
+      Fail(spec, "expected an object, found " + spec.Describe());
+      return nullptr;
+    }
+    Object* object = nullptr;
+    if (spec.Has("template")) {
+      std::string name = spec["template"].AsString();
+      const Template* t = FindTemplate(name);
+      if (!t) {
+        Fail(spec["template"], "no template named \"" + name + "\"");
+        return nullptr;
+      }
+      object = Build(t->spec(), parent, nullptr, depth + 1);
+      if (!object) return nullptr;
+      context = object;
+    } else {
+      object = &scene_.CreateObject(spec.Has("name") ? spec["name"].AsString() : "Object", parent);
+    }
+    Apply(spec, *object, context ? context : object, depth);
+    return object;
+  }
+
+  void Apply(const Value& spec, Object& object, Object* context, int depth) {
+    if (spec.Has("name")) object.SetName(spec["name"].AsString());
+    auto& t = object.transform();
+    glm::vec3 v(0);
+    if (spec.Has("position") && detail::SetVector(&(v = t.localPosition())[0], 3, spec["position"], *this))
+      t.SetLocalPosition(v);
+    if (spec.Has("rotation")) {
+      v = spec["rotation"].IsNumber() ? glm::vec3(0, 0, spec["rotation"].AsDouble())
+                                      : t.localEulerAngles();
+      if (spec["rotation"].IsNumber() || detail::SetVector(&v[0], 3, spec["rotation"], *this))
+        t.SetLocalEulerAngles(v);
+    }
+    if (spec.Has("scale")) {
+      v = t.localScale();
+      if (spec["scale"].IsNumber())
+        t.SetLocalScale(glm::vec3(float(spec["scale"].AsDouble())));
+      else if (detail::SetVector(&v[0], 3, spec["scale"], *this))
+        t.SetLocalScale(v);
+    }
+    if (spec.Has("active") && !spec["active"].AsBool()) object.SetActive(false);
+    if (spec.Has("layer")) object.layer = int(spec["layer"].AsInt());
+    if (spec.Has("tag")) object.tag = spec["tag"].AsString();
+
+    for (const auto& [key, value] : spec.AsMap()) {
+      if (IsObjectKey(key)) continue;
+      if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) {
+        Fail(value, "unknown key \"" + key + "\" (components start with a capital letter)");
+        continue;
+      }
+      const TypeInfo* type = TypeRegistry::Get().Find(key);
+      if (!type || !type->create) {
+        Fail(value, "no component type named \"" + key + "\"");
+        continue;
+      }
+      // A template copy that already has the component takes the fields as overrides.
+      Component* c = nullptr;
+      for (auto& existing : object.components())
+        if (&existing->type() == type) c = existing.get();
+      if (!c) c = &object.AddOfType(*type);
+      if (value.IsMap()) pending_.push_back({Ref<Component>(c), &value, Ref<Object>(context)});
+      else if (!value.IsNull()) Fail(value, key + " takes a map of fields");
+    }
+    for (const Value& child : spec["children"].AsList()) Build(child, &object, context, depth + 1);
+  }
+
+  void SetFields() {
+    for (auto& p : pending_) {
+      Component* c = p.component.get();
+      if (!c) continue;
+      context_ = p.context.get();
+      for (const auto& [name, value] : p.fields->AsMap()) {
+        const FieldInfo* f = c->type().FindField(name);
+        if (!f) {
+          Fail(value, c->type().name + " has no field \"" + name + "\"");
+          continue;
+        }
+        f->set(*c, value, *this);
+      }
+    }
+    context_ = nullptr;
+    pending_.clear();
+  }
+
+  Object* FindObject(std::string_view path) override {
+    if (context_) {
+      if (context_->name() == path) return context_;
+      if (Object* o = context_->Find(path)) return o;
+    }
+    if (Object* o = scene_.Find(path)) return o;
+    return Application::Current().persistent().Find(path);
+  }
+  const Template* FindTemplate(std::string_view name) override { return sg::FindTemplate(name); }
+  void Fail(const Value& at, std::string message) override { ReportContentError(at, message); }
+
+ private:
+  Scene& scene_;
+  Object* context_ = nullptr;
+  std::vector<PendingFields> pending_;
+};
+
+std::map<std::string, std::unique_ptr<Template>>& Templates() {
+  static std::map<std::string, std::unique_ptr<Template>> templates;
+  return templates;
+}
+}  // namespace
+
+void ReportContentError(const Value& at, const std::string& message) {
+  ++g_contentErrors;
+  log::Error((at.where().empty() ? std::string("content") : at.where()) + ": " + message);
+}
+int ContentErrorCount() { return g_contentErrors; }
+void ResetContentErrors() { g_contentErrors = 0; }
+
+const Template* FindTemplate(std::string_view name) {
+  auto path = Content::Get().TemplatePath(name);
+  if (!path) return nullptr;
+  auto& cache = Templates();
+  std::string key = path->string();
+  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+  const Value* spec = Content::Get().LoadYaml(*path);
+  if (!spec) return nullptr;
+  auto t = std::make_unique<Template>(path->stem().string(), *spec);
+  return cache.emplace(key, std::move(t)).first->second.get();
+}
+
+Object* Instantiate(const Template& t, Object* parent) {
+  auto& app = Application::Current();
+  Scene& scene = parent ? parent->scene() : app.scene();
+  Builder builder(scene);
+  app.BeginBuild();
+  Object* root = builder.Build(t.spec(), parent, nullptr, 0);
+  builder.SetFields();
+  app.EndBuild(root);
+  return root;
+}
+
+Object* Instantiate(std::string_view name, Object* parent) {
+  const Template* t = FindTemplate(name);
+  if (!t) {
+    log::Error("no template named \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  return Instantiate(*t, parent);
+}
+
+bool BuildSceneFromContent(Application& app, Scene& scene, std::string_view name) {
+  auto path = Content::Get().ScenePath(name);
+  if (!path) return false;
+  const Value* spec = Content::Get().LoadYaml(*path);
+  if (!spec) return false;
+  Builder builder(scene);
+  for (const Value& object : (*spec)["objects"].AsList()) builder.Build(object, nullptr, nullptr, 0);
+  builder.SetFields();
+  return true;
+}
+
+bool FieldTraits<TemplateRef>::Set(TemplateRef& out, const Value& v, Resolver& r) {
+  out.t = nullptr;
+  if (v.IsNull()) return true;
+  std::string name = v.AsString();
+  out.t = r.FindTemplate(name);
+  if (!out.t) r.Fail(v, "no template named \"" + name + "\"");
+  return out.t != nullptr;
+}
+
+}  // namespace sg
