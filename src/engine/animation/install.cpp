@@ -1,0 +1,11 @@
+#include "engine/animation/install.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/application.h"
+
+namespace sg {
+void InstallAnimation(Application& app) {
+  ClearTweens();
+  app.AddHook(Phase::Animate, [] { StepTweens(); });
+}
+}  // namespace sg
