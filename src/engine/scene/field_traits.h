@@ -120,6 +120,16 @@ struct FieldTraits<Object*> {
   }
 };
 
+// Raw content, for components that read a structure of their own (an animator's states).
+template <>
+struct FieldTraits<Value> {
+  static const char* Name() { return "any"; }
+  static bool Set(Value& out, const Value& v, Resolver&) {
+    out = v;
+    return true;
+  }
+};
+
 template <class T>
 struct FieldTraits<std::vector<T>> {
   static std::string Name() { return std::string("list of ") + FieldTraits<T>::Name(); }
