@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/clock.h"
@@ -64,6 +66,24 @@ class Application {
 
   void AddHook(Phase phase, std::function<void()> hook);
 
+  // Services of this application (the mixer, the save store...): made on first use, or
+  // provided at start-up, and gone with the application.
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end())
+      it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void Provide(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  template <class T>
+  bool Has() const {
+    return services_.count(std::type_index(typeid(T))) > 0;
+  }
+
   // One frame of `realDelta` seconds.
   void Frame(double realDelta);
   void Quit();
@@ -100,6 +120,7 @@ class Application {
   std::vector<Ref<Object>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<std::pair<Phase, std::function<void()>>> hooks_;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
   int building_ = 0;

@@ -1,0 +1,25 @@
+// The mixer: named groups ("Master") whose volume in decibels is an exposed parameter
+// ("Volume"), as the options' sound slider expects.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace sg {
+
+class AudioMixer {
+ public:
+  AudioMixer();
+  // Exposed parameters by name; false for an unknown one.
+  bool SetFloat(const std::string& parameter, float decibels);
+  bool GetFloat(const std::string& parameter, float* decibels) const;
+  // The linear gain of a group (1 for no group or an unknown one).
+  float GroupGain(const std::string& group) const;
+  void AddGroup(const std::string& group, const std::string& exposedParameter);
+
+ private:
+  std::map<std::string, std::string> exposed_;  // parameter -> group
+  std::map<std::string, float> decibels_;       // group -> level
+};
+
+}  // namespace sg
