@@ -79,6 +79,12 @@ class Application {
   void Provide(std::shared_ptr<T> service) {
     services_[std::type_index(typeid(T))] = std::move(service);
   }
+  // A provided service, or null: for services that cannot make themselves.
+  template <class T>
+  T* Find() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
   template <class T>
   bool Has() const {
     return services_.count(std::type_index(typeid(T))) > 0;

@@ -45,6 +45,18 @@ bool PreferenceStore::IsSaveText(const std::string& text) {
   }
 }
 
+std::optional<std::string> PreferenceStore::StringIn(const std::string& saveText,
+                                                    const std::string& key) {
+  try {
+    Json doc = Json::parse(saveText);
+    CheckShape(doc);
+    for (const Json& item : doc.value("StringData", Json::array()))
+      if (item["Key"] == key) return item["Value"].get<std::string>();
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
 void PreferenceStore::Load() {
   if (items_) return;
   items_.emplace();

@@ -48,6 +48,8 @@ class PreferenceStore {
   static std::string EmptySave();
   // Whether a text has the save's shape (so a foreign cloud text can be refused).
   static bool IsSaveText(const std::string& text);
+  // One string item of a save text, read without any file; nullopt when the key is absent.
+  static std::optional<std::string> StringIn(const std::string& saveText, const std::string& key);
 
  private:
   using Item = detail::StoreItem;
