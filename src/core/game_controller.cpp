@@ -35,11 +35,7 @@ GameController& GameController::instance() {
 
 void GameController::Init() { DontDestroyOnLoad(object()); }
 
-PreferenceStore& GameController::store() {
-  PreferenceStore* s = Application::Current().Find<PreferenceStore>();
-  if (!s) throw std::logic_error("the save store was not set up at start-up");
-  return *s;
-}
+PreferenceStore& GameController::store() { return Application::Current().Service<PreferenceStore>(); }
 
 void GameController::InitAllData() {
   static_cast<GameRunState&>(*this) = GameRunState{};

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -71,8 +73,13 @@ class Application {
   template <class T>
   T& Service() {
     auto it = services_.find(std::type_index(typeid(T)));
-    if (it == services_.end())
-      it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+    if (it == services_.end()) {
+      if constexpr (std::is_default_constructible_v<T>)
+        it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+      else
+        throw std::logic_error(std::string("a service was not set up at start-up: ") +
+                               typeid(T).name());
+    }
     return *static_cast<T*>(it->second.get());
   }
   template <class T>
