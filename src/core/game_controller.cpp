@@ -35,11 +35,11 @@ GameController& GameController::instance() {
 
 void GameController::Init() { DontDestroyOnLoad(object()); }
 
-PreferenceStore& GameController::store() { return Application::Current().Service<PreferenceStore>(); }
-
-void GameController::InitAllData() {
-  static_cast<GameRunState&>(*this) = GameRunState{};
+PreferenceStore& GameController::store() {
+  return Application::Current().Service<PreferenceStore>();
 }
+
+void GameController::InitAllData() { static_cast<GameRunState&>(*this) = GameRunState{}; }
 
 void GameController::InitLevel3Data() {
   IsFirstItem = true;
@@ -93,9 +93,15 @@ void GameController::SetMaxLevel(int& field, const char* key, int level) {
   store().SetInt(key, level);
   store().Flush();
 }
-void GameController::SetChapter2MaxLevel(int level) { SetMaxLevel(Chapter2_MaxLevel, "Chapter2_MaxLevel", level); }
-void GameController::SetChapter3MaxLevel(int level) { SetMaxLevel(Chapter3_MaxLevel, "Chapter3_MaxLevel", level); }
-void GameController::SetChapter4MaxLevel(int level) { SetMaxLevel(Chapter4_MaxLevel, "Chapter4_MaxLevel", level); }
+void GameController::SetChapter2MaxLevel(int level) {
+  SetMaxLevel(Chapter2_MaxLevel, "Chapter2_MaxLevel", level);
+}
+void GameController::SetChapter3MaxLevel(int level) {
+  SetMaxLevel(Chapter3_MaxLevel, "Chapter3_MaxLevel", level);
+}
+void GameController::SetChapter4MaxLevel(int level) {
+  SetMaxLevel(Chapter4_MaxLevel, "Chapter4_MaxLevel", level);
+}
 
 bool GameController::CheckAllHouseWorkDone() {
   bool done = !IsCatToiletFirstTime && IsWashMachineWorking && IsPlantWet && IsCleanClothInCloset;

@@ -82,7 +82,6 @@ struct GameRunState {
   std::string GirlCustomizeName;
   int Chapter2_MaxLevel = 0, Chapter3_MaxLevel = 0, Chapter4_MaxLevel = 0;
   int Chapter1BECount = 0;
-
 };
 
 class GameController : public Component, public GameRunState {

@@ -55,7 +55,7 @@ TEST_F(SaveTest, FlagStringsReadShortAndLongLayouts) {
   } cases[] = {
       {"10100000000000000000", {0, 2}},
       {"111111111111", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},  // an older, shorter layout
-      {"0000000000000000000011111", {}},                          // only the first 20 count
+      {"0000000000000000000011111", {}},                         // only the first 20 count
       {"", {}},
   };
   for (auto& c : cases) {
@@ -113,8 +113,8 @@ TEST_F(SaveTest, MergeDecidesBySameIdAndNewerStamp) {
     std::string localId, localTime, cloudId, cloudTime;
     bool cloudWins;
   } cases[] = {
-      {"p1", "100", "p1", "100", false},   // equal: local
-      {"p1", "100", "p1", "101", true},    // cloud a second newer
+      {"p1", "100", "p1", "100", false},  // equal: local
+      {"p1", "100", "p1", "101", true},   // cloud a second newer
       {"p1", "100", "p1", "99", false},
       {"p1", "100", "p1", "", true},       // cloud without a stamp: an older version's save
       {"", "100", "p2", "1", true},        // a local file with no id always takes the cloud

@@ -67,9 +67,15 @@ bool ParseProperty(const std::string& name, Property* out) {
 bool ParseValue(Property p, const Value& v, Key& key) {
   NullResolver quiet;
   switch (p) {
-    case Property::Sprite: key.text = v.AsString(); return v.IsString();
-    case Property::Active: key.value.x = v.AsBool() ? 1.f : 0.f; return true;
-    case Property::Alpha: key.value.x = float(v.AsDouble()); return v.IsNumber();
+    case Property::Sprite:
+      key.text = v.AsString();
+      return v.IsString();
+    case Property::Active:
+      key.value.x = v.AsBool() ? 1.f : 0.f;
+      return true;
+    case Property::Alpha:
+      key.value.x = float(v.AsDouble());
+      return v.IsNumber();
     case Property::Color: {
       Color c;
       if (!FieldTraits<Color>::Set(c, v, quiet)) return false;
@@ -90,7 +96,8 @@ bool ParseValue(Property p, const Value& v, Key& key) {
         return true;
       }
       return detail::SetVector(&key.value[0], 3, v, quiet);
-    case Property::Position: return detail::SetVector(&key.value[0], 3, v, quiet);
+    case Property::Position:
+      return detail::SetVector(&key.value[0], 3, v, quiet);
   }
   return false;
 }
@@ -144,7 +151,8 @@ void Animator::Awake() {
         Key key;
         key.time = pair.empty() ? 0 : pair[0].AsDouble();
         if (pair.size() != 2 || !ParseValue(track.property, pair[1], key)) {
-          ReportContentError(k, "a key is [time, value] fitting its property, found " + k.Describe());
+          ReportContentError(k,
+                             "a key is [time, value] fitting its property, found " + k.Describe());
           continue;
         }
         track.keys.push_back(std::move(key));
@@ -159,8 +167,8 @@ void Animator::Awake() {
         ReportContentError(e, "an event is [time, Operation] or [time, Operation, argument]");
         continue;
       }
-      state->events.push_back({list[0].AsDouble(), list[1].AsString(),
-                               list.size() > 2 ? list[2] : Value()});
+      state->events.push_back(
+          {list[0].AsDouble(), list[1].AsString(), list.size() > 2 ? list[2] : Value()});
     }
     parsed_[name] = std::move(state);
   }
@@ -306,18 +314,30 @@ void Animator::Apply(const AnimatorState& s, double t) {
     if (!at) continue;
     auto& tr = target->transform();
     switch (track.property) {
-      case Property::Position: tr.SetLocalPosition(glm::vec3(v)); break;
-      case Property::Scale: tr.SetLocalScale(glm::vec3(v)); break;
-      case Property::Rotation: tr.SetLocalEulerAngles(glm::vec3(v)); break;
-      case Property::Color: SetColor(*target, v); break;
+      case Property::Position:
+        tr.SetLocalPosition(glm::vec3(v));
+        break;
+      case Property::Scale:
+        tr.SetLocalScale(glm::vec3(v));
+        break;
+      case Property::Rotation:
+        tr.SetLocalEulerAngles(glm::vec3(v));
+        break;
+      case Property::Color:
+        SetColor(*target, v);
+        break;
       case Property::Alpha: {
         glm::vec4 c = GetColor(*target);
         c.a = v.x;
         SetColor(*target, c);
         break;
       }
-      case Property::Active: target->SetActive(at->value.x > 0.5f); break;
-      case Property::Sprite: SendMessage(*target, "SetSprite", {Value(at->text)}); break;
+      case Property::Active:
+        target->SetActive(at->value.x > 0.5f);
+        break;
+      case Property::Sprite:
+        SendMessage(*target, "SetSprite", {Value(at->text)});
+        break;
     }
   }
 }

@@ -39,37 +39,68 @@ float Evaluate(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::EaseInQuad: return InQuad(t);
-    case Ease::EaseOutQuad: return Out(InQuad, t);
-    case Ease::EaseInOutQuad: return InOut(InQuad, t);
-    case Ease::EaseInCubic: return InCubic(t);
-    case Ease::EaseOutCubic: return Out(InCubic, t);
-    case Ease::EaseInOutCubic: return InOut(InCubic, t);
-    case Ease::EaseInQuart: return InQuart(t);
-    case Ease::EaseOutQuart: return Out(InQuart, t);
-    case Ease::EaseInOutQuart: return InOut(InQuart, t);
-    case Ease::EaseInQuint: return InQuint(t);
-    case Ease::EaseOutQuint: return Out(InQuint, t);
-    case Ease::EaseInOutQuint: return InOut(InQuint, t);
-    case Ease::EaseInSine: return InSine(t);
-    case Ease::EaseOutSine: return Out(InSine, t);
-    case Ease::EaseInOutSine: return InOut(InSine, t);
-    case Ease::EaseInExpo: return InExpo(t);
-    case Ease::EaseOutExpo: return 1 - std::pow(2.f, -10 * t);
-    case Ease::EaseInOutExpo: return InOut(InExpo, t);
-    case Ease::EaseInCirc: return InCirc(t);
-    case Ease::EaseOutCirc: return Out(InCirc, t);
-    case Ease::EaseInOutCirc: return InOut(InCirc, t);
-    case Ease::EaseInBack: return InBack(t);
-    case Ease::EaseOutBack: return Out(InBack, t);
-    case Ease::EaseInOutBack: return InOut(InBack, t);
-    case Ease::EaseInBounce: return InBounce(t);
-    case Ease::EaseOutBounce: return OutBounce(t);
-    case Ease::EaseInOutBounce: return InOut(InBounce, t);
-    case Ease::EaseInElastic: return InElastic(t);
-    case Ease::EaseOutElastic: return Out(InElastic, t);
-    case Ease::EaseInOutElastic: return InOut(InElastic, t);
+    case Ease::Linear:
+      return t;
+    case Ease::EaseInQuad:
+      return InQuad(t);
+    case Ease::EaseOutQuad:
+      return Out(InQuad, t);
+    case Ease::EaseInOutQuad:
+      return InOut(InQuad, t);
+    case Ease::EaseInCubic:
+      return InCubic(t);
+    case Ease::EaseOutCubic:
+      return Out(InCubic, t);
+    case Ease::EaseInOutCubic:
+      return InOut(InCubic, t);
+    case Ease::EaseInQuart:
+      return InQuart(t);
+    case Ease::EaseOutQuart:
+      return Out(InQuart, t);
+    case Ease::EaseInOutQuart:
+      return InOut(InQuart, t);
+    case Ease::EaseInQuint:
+      return InQuint(t);
+    case Ease::EaseOutQuint:
+      return Out(InQuint, t);
+    case Ease::EaseInOutQuint:
+      return InOut(InQuint, t);
+    case Ease::EaseInSine:
+      return InSine(t);
+    case Ease::EaseOutSine:
+      return Out(InSine, t);
+    case Ease::EaseInOutSine:
+      return InOut(InSine, t);
+    case Ease::EaseInExpo:
+      return InExpo(t);
+    case Ease::EaseOutExpo:
+      return 1 - std::pow(2.f, -10 * t);
+    case Ease::EaseInOutExpo:
+      return InOut(InExpo, t);
+    case Ease::EaseInCirc:
+      return InCirc(t);
+    case Ease::EaseOutCirc:
+      return Out(InCirc, t);
+    case Ease::EaseInOutCirc:
+      return InOut(InCirc, t);
+    case Ease::EaseInBack:
+      return InBack(t);
+    case Ease::EaseOutBack:
+      return Out(InBack, t);
+    case Ease::EaseInOutBack:
+      return InOut(InBack, t);
+    case Ease::EaseInBounce:
+      return InBounce(t);
+    case Ease::EaseOutBounce:
+      return OutBounce(t);
+    case Ease::EaseInOutBounce:
+      return InOut(InBounce, t);
+    case Ease::EaseInElastic:
+      return InElastic(t);
+    case Ease::EaseOutElastic:
+      return Out(InElastic, t);
+    case Ease::EaseInOutElastic:
+      return InOut(InElastic, t);
     case Ease::Spring:
       return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) *
              (1 + 1.2f * (1 - t));
@@ -79,12 +110,13 @@ float Evaluate(Ease ease, float t) {
 
 bool ParseEase(std::string_view name, Ease* out) {
   static const char* kNames[] = {
-      "linear", "easeinquad", "easeoutquad", "easeinoutquad", "easeincubic", "easeoutcubic",
-      "easeinoutcubic", "easeinquart", "easeoutquart", "easeinoutquart", "easeinquint",
-      "easeoutquint", "easeinoutquint", "easeinsine", "easeoutsine", "easeinoutsine",
-      "easeinexpo", "easeoutexpo", "easeinoutexpo", "easeincirc", "easeoutcirc", "easeinoutcirc",
-      "easeinback", "easeoutback", "easeinoutback", "easeinbounce", "easeoutbounce",
-      "easeinoutbounce", "easeinelastic", "easeoutelastic", "easeinoutelastic", "spring"};
+      "linear",           "easeinquad",     "easeoutquad",     "easeinoutquad", "easeincubic",
+      "easeoutcubic",     "easeinoutcubic", "easeinquart",     "easeoutquart",  "easeinoutquart",
+      "easeinquint",      "easeoutquint",   "easeinoutquint",  "easeinsine",    "easeoutsine",
+      "easeinoutsine",    "easeinexpo",     "easeoutexpo",     "easeinoutexpo", "easeincirc",
+      "easeoutcirc",      "easeinoutcirc",  "easeinback",      "easeoutback",   "easeinoutback",
+      "easeinbounce",     "easeoutbounce",  "easeinoutbounce", "easeinelastic", "easeoutelastic",
+      "easeinoutelastic", "spring"};
   std::string lower;
   for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
   for (int i = 0; i < int(std::size(kNames)); ++i)

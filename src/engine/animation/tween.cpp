@@ -85,7 +85,8 @@ void Complete(Tween& t) {
   std::vector<Value> args;
   if (!t.options.onCompleteParams.IsNull()) args.push_back(t.options.onCompleteParams);
   if (!SendMessage(*receiver, t.options.onComplete, args))
-    log::Error("tween completion: " + receiver->Path() + " has no operation " + t.options.onComplete);
+    log::Error("tween completion: " + receiver->Path() + " has no operation " +
+               t.options.onComplete);
 }
 
 // Advances one tween; false once it is over.
@@ -108,8 +109,12 @@ bool Step(Tween& t, double dt) {
   t.apply(eased);
   if (progress < 1) return true;
   switch (t.options.loop) {
-    case LoopType::None: Complete(t); return false;
-    case LoopType::Loop: t.elapsed -= t.duration; return true;
+    case LoopType::None:
+      Complete(t);
+      return false;
+    case LoopType::Loop:
+      t.elapsed -= t.duration;
+      return true;
     case LoopType::PingPong:
       t.elapsed -= t.duration;
       t.reversed = !t.reversed;
@@ -284,9 +289,8 @@ void StopTweens(Object& o, TweenKind kind) {
 }
 
 int CountTweens(const Object& o) {
-  return int(std::count_if(Tweens().begin(), Tweens().end(), [&](auto& t) {
-    return *t->alive && t->target.get() == &o;
-  }));
+  return int(std::count_if(Tweens().begin(), Tweens().end(),
+                           [&](auto& t) { return *t->alive && t->target.get() == &o; }));
 }
 
 detail::WaitAwaiter Finished(TweenHandle handle) {

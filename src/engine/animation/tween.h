@@ -30,11 +30,11 @@ enum class Space { Self, World };
 
 struct TweenOptions {
   Seconds time = 1s;
-  float speed = 0;        // units (or degrees) per second; when set, replaces time
+  float speed = 0;  // units (or degrees) per second; when set, replaces time
   Seconds delay = 0s;
   Ease ease = Ease::EaseOutExpo;
   LoopType loop = LoopType::None;
-  bool isLocal = false;   // move/rotate in the parent's space instead of the world's
+  bool isLocal = false;       // move/rotate in the parent's space instead of the world's
   Space space = Space::Self;  // MoveBy: along the object's own axes, or the world's
   bool ignoreTimeScale = false;
   // Completion message: the named operation on `onCompleteTarget` (default: the tweened object),

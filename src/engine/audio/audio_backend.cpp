@@ -106,8 +106,8 @@ AudioBackend::~AudioBackend() {
 bool AudioBackend::available() const { return impl_->On(); }
 void AudioBackend::Disable() { impl_->disabled = true; }
 
-int AudioBackend::Start(std::shared_ptr<const AudioClip> clip, double offset, bool loop,
-                        float gain, float pitch) {
+int AudioBackend::Start(std::shared_ptr<const AudioClip> clip, double offset, bool loop, float gain,
+                        float pitch) {
   if (!impl_->On() || !clip) return 0;
   Impl::Voice v;
   v.clip = std::move(clip);

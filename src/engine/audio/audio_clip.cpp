@@ -33,8 +33,13 @@ std::shared_ptr<const AudioClip> Load(const std::string& name) {
 
 AudioClip::AudioClip(std::string name, std::string file, double length, int channels, int rate,
                      bool streamed, std::vector<short> samples)
-    : name_(std::move(name)), file_(std::move(file)), length_(length), channels_(channels),
-      rate_(rate), streamed_(streamed), samples_(std::move(samples)) {}
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      length_(length),
+      channels_(channels),
+      rate_(rate),
+      streamed_(streamed),
+      samples_(std::move(samples)) {}
 
 std::shared_ptr<const AudioClip> AudioClip::Find(const std::string& name) {
   static std::mutex mutex;

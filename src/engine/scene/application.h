@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -24,11 +24,11 @@ class Input;
 
 // Where a subsystem's work stands in the frame.
 enum class Phase {
-  Input,      // touches and their callbacks
-  FixedStep,  // once per physics step, after the components' FixedUpdate
-  Animate,    // tweens and animators, after routines
-  Draw,       // after LateUpdate, when the host draws
-  SceneLoaded,// after a scene has been built, before its first frame
+  Input,        // touches and their callbacks
+  FixedStep,    // once per physics step, after the components' FixedUpdate
+  Animate,      // tweens and animators, after routines
+  Draw,         // after LateUpdate, when the host draws
+  SceneLoaded,  // after a scene has been built, before its first frame
 };
 
 class Application {

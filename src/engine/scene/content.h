@@ -24,7 +24,7 @@ class Content {
   // Scenes and templates by name, in any letter case.
   std::optional<std::filesystem::path> ScenePath(std::string_view name) const;
   std::optional<std::filesystem::path> TemplatePath(std::string_view name) const;
-  std::vector<std::string> SceneNames() const;     // as written in their file names
+  std::vector<std::string> SceneNames() const;  // as written in their file names
   std::vector<std::string> TemplateNames() const;
 
   // A YAML file as a value tree, every node knowing its file and line. Parsed once.

@@ -62,8 +62,8 @@ class Builder : public Resolver {
   void Apply(const Value& spec, Object& object, Object* context, int depth) {
     if (spec.Has("name")) object.SetName(spec["name"].AsString());
     auto& t = object.transform();
-    glm::vec3 v(0);
-    if (spec.Has("position") && detail::SetVector(&(v = t.localPosition())[0], 3, spec["position"], *this))
+    glm::vec3 v = t.localPosition();
+    if (spec.Has("position") && detail::SetVector(&v[0], 3, spec["position"], *this))
       t.SetLocalPosition(v);
     if (spec.Has("rotation")) {
       v = spec["rotation"].IsNumber() ? glm::vec3(0, 0, spec["rotation"].AsDouble())
@@ -98,8 +98,10 @@ class Builder : public Resolver {
       for (auto& existing : object.components())
         if (&existing->type() == type) c = existing.get();
       if (!c) c = &object.AddOfType(*type);
-      if (value.IsMap()) pending_.push_back({Ref<Component>(c), &value, Ref<Object>(context)});
-      else if (!value.IsNull()) Fail(value, key + " takes a map of fields");
+      if (value.IsMap())
+        pending_.push_back({Ref<Component>(c), &value, Ref<Object>(context)});
+      else if (!value.IsNull())
+        Fail(value, key + " takes a map of fields");
     }
     for (const Value& child : spec["children"].AsList()) Build(child, &object, context, depth + 1);
   }
@@ -190,7 +192,8 @@ bool BuildSceneFromContent(Application& app, Scene& scene, std::string_view name
   const Value* spec = Content::Get().LoadYaml(*path);
   if (!spec) return false;
   Builder builder(scene);
-  for (const Value& object : (*spec)["objects"].AsList()) builder.Build(object, nullptr, nullptr, 0);
+  for (const Value& object : (*spec)["objects"].AsList())
+    builder.Build(object, nullptr, nullptr, 0);
   builder.SetFields();
   return true;
 }

@@ -32,7 +32,9 @@ std::string DeviceFlags::GetString(const std::string& key, const std::string& fa
   auto it = strings_.find(key);
   return it == strings_.end() ? fallback : it->second;
 }
-void DeviceFlags::SetString(const std::string& key, const std::string& value) { strings_[key] = value; }
+void DeviceFlags::SetString(const std::string& key, const std::string& value) {
+  strings_[key] = value;
+}
 bool DeviceFlags::HasKey(const std::string& key) const {
   return ints_.count(key) || strings_.count(key);
 }

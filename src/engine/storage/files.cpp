@@ -38,7 +38,8 @@ void SyncFolder(const fs::path& folder) {
 void ReportOnce(const fs::path& file, const std::string& why) {
   static std::set<std::string> reported;
   if (reported.insert(file.string()).second)
-    log::Error("cannot write " + file.string() + ": " + why + " (the game plays on; the old file stays)");
+    log::Error("cannot write " + file.string() + ": " + why +
+               " (the game plays on; the old file stays)");
 }
 }  // namespace
 
@@ -78,8 +79,8 @@ bool WriteAtomic(const fs::path& file, const std::string& text) {
 
 std::optional<fs::path> SetAside(const fs::path& file) {
   for (int i = 1; i < 1000; ++i) {
-    fs::path aside = file.parent_path() /
-                     (file.stem().string() + ".damaged-" + std::to_string(i) + file.extension().string());
+    fs::path aside = file.parent_path() / (file.stem().string() + ".damaged-" + std::to_string(i) +
+                                           file.extension().string());
     std::error_code ec;
     if (fs::exists(aside, ec)) continue;
     fs::rename(file, aside, ec);

@@ -46,13 +46,14 @@ bool PreferenceStore::IsSaveText(const std::string& text) {
 }
 
 std::optional<std::string> PreferenceStore::StringIn(const std::string& saveText,
-                                                    const std::string& key) {
+                                                     const std::string& key) {
   try {
     Json doc = Json::parse(saveText);
     CheckShape(doc);
     for (const Json& item : doc.value("StringData", Json::array()))
       if (item["Key"] == key) return item["Value"].get<std::string>();
   } catch (const std::exception&) {
+    return std::nullopt;  // not a save: it holds no such item
   }
   return std::nullopt;
 }
@@ -77,7 +78,8 @@ void PreferenceStore::Load() {
   } catch (const std::exception& e) {
     log::Error(std::string("SAVE FILE IN WRONG FORMAT, CREATING NEW SAVE FILE : ") + e.what());
     // The damaged file is kept beside the new one, so nothing is lost for good.
-    if (auto aside = files::SetAside(file_)) log::Warning("the damaged save is kept as " + aside->string());
+    if (auto aside = files::SetAside(file_))
+      log::Warning("the damaged save is kept as " + aside->string());
     items_.emplace();
     Flush();
   }

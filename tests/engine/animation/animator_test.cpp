@@ -3,8 +3,8 @@
 #include "../test_app.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/install.h"
-#include "engine/scene/content.h"
 #include "engine/scene/component.h"
+#include "engine/scene/content.h"
 
 namespace sg {
 namespace {
@@ -32,7 +32,8 @@ transitions:
   - {from: Idle, to: Wave, trigger: Wave}
   - {from: Wave, to: Idle, exit: true}
   - {from: any, to: Sad, bool: IsSad}
-)", "cat.yaml", nullptr);
+)",
+                          "cat.yaml", nullptr);
     ASSERT_TRUE(spec);
     Object& cat = t.app.CreateObject("Cat");
     t.app.CreateObject("Tail", &cat);

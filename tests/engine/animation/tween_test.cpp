@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../test_app.h"
 #include "engine/animation/install.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
-#include "engine/scene/tint.h"
 #include "engine/scene/log.h"
-#include "../test_app.h"
+#include "engine/scene/tint.h"
 
 namespace sg {
 namespace {
