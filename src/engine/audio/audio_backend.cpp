@@ -149,6 +149,13 @@ void AudioBackend::SetPitch(int voice, float pitch) {
     alSourcef(it->second.source, AL_PITCH, pitch);
 }
 
+void AudioBackend::SetLoop(int voice, bool loop) {
+  auto it = impl_->voices.find(voice);
+  if (it == impl_->voices.end()) return;
+  it->second.loop = loop;
+  if (!it->second.file) alSourcei(it->second.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
 void AudioBackend::Pause(int voice, bool paused) {
   if (auto it = impl_->voices.find(voice); it != impl_->voices.end()) {
     if (paused)

@@ -19,6 +19,7 @@ class AudioBackend {
             float pitch);
   void SetGain(int voice, float gain);
   void SetPitch(int voice, float pitch);
+  void SetLoop(int voice, bool loop);
   void Pause(int voice, bool paused);
   void Stop(int voice);
   bool Playing(int voice) const;

@@ -32,4 +32,11 @@ float AudioMixer::GroupGain(const std::string& group) const {
   return std::pow(10.f, it->second / 20.f);
 }
 
+float AudioMixers::Gain(const std::string& output) {
+  if (output.empty()) return 1.f;
+  size_t slash = output.find('/');
+  std::string group = slash == std::string::npos ? "Master" : output.substr(slash + 1);
+  return Get(output.substr(0, slash)).GroupGain(group);
+}
+
 }  // namespace sg

@@ -7,6 +7,8 @@
 
 namespace sg {
 
+// One mixer: named groups whose level in decibels is an exposed parameter. Each mixer starts with
+// the group "Master" exposed as "Volume".
 class AudioMixer {
  public:
   AudioMixer();
@@ -20,6 +22,18 @@ class AudioMixer {
  private:
   std::map<std::string, std::string> exposed_;  // parameter -> group
   std::map<std::string, float> decibels_;       // group -> level
+};
+
+// The application's mixers by name ("SEController", "MusicController"), made on first use.
+class AudioMixers {
+ public:
+  AudioMixer& Get(const std::string& name) { return mixers_[name]; }
+  // The gain of an output written "Mixer" or "Mixer/Group" (Master when no group is named);
+  // 1 for an empty output.
+  float Gain(const std::string& output);
+
+ private:
+  std::map<std::string, AudioMixer> mixers_;
 };
 
 }  // namespace sg

@@ -37,15 +37,15 @@ void AudioSource::Awake() {
 void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { StopVoices(); }
 
-float AudioSource::Gain(const AudioMixer& mixer) const {
-  return mute ? 0.f : volume * mixer.GroupGain(output);
+float AudioSource::Gain(AudioMixers& mixer) const {
+  return mute ? 0.f : volume * mixer.Gain(output);
 }
 
 void AudioSource::StartVoice() {
   auto& backend = AudioBackend::Get();
   backend.Stop(voice_);
   voice_ = backend.Start(clip.clip, position_, loop,
-                         Gain(Application::Current().Service<AudioMixer>()), pitch);
+                         Gain(Application::Current().Service<AudioMixers>()), pitch);
 }
 
 void AudioSource::StopVoices() {
@@ -69,8 +69,7 @@ void AudioSource::Stop() {
   playing_ = false;
   paused_ = false;
   position_ = 0;
-  AudioBackend::Get().Stop(voice_);
-  voice_ = 0;
+  StopVoices();  // one-shots still sounding end with it
 }
 
 void AudioSource::Pause() {
@@ -97,12 +96,12 @@ void AudioSource::SetClip(const std::string& name) {
 
 void AudioSource::PlayOneShot(const AudioClipRef& sound, float volumeScale) {
   if (!sound) return;
-  auto& mixer = Application::Current().Service<AudioMixer>();
+  auto& mixer = Application::Current().Service<AudioMixers>();
   int voice = AudioBackend::Get().Start(sound.clip, 0, false, Gain(mixer) * volumeScale, pitch);
   shots_.push_back({voice, sound.clip->length(), volumeScale});
 }
 
-void AudioSource::Step(double dt, const AudioMixer& mixer) {
+void AudioSource::Step(double dt, AudioMixers& mixer) {
   auto& backend = AudioBackend::Get();
   for (auto& s : shots_) {
     s.left -= dt * pitch;
@@ -116,6 +115,7 @@ void AudioSource::Step(double dt, const AudioMixer& mixer) {
   if (!playing_ || paused_ || !clip) return;
   backend.SetGain(voice_, Gain(mixer));
   backend.SetPitch(voice_, pitch);
+  backend.SetLoop(voice_, loop);  // a loop switched off plays to its end once more
   position_ += dt * pitch;
   double length = clip.clip->length();
   if (position_ < length) return;
@@ -126,7 +126,7 @@ void AudioSource::Step(double dt, const AudioMixer& mixer) {
   }
 }
 
-void AudioSource::StepAll(double realDelta, const AudioMixer& mixer) {
+void AudioSource::StepAll(double realDelta, AudioMixers& mixer) {
   auto live = Live();
   for (auto& ref : live)
     if (ref && !ref->doomed()) ref->Step(realDelta, mixer);

@@ -10,7 +10,7 @@
 
 namespace sg {
 
-class AudioMixer;
+class AudioMixers;
 
 class AudioSource : public Component {
  public:
@@ -23,7 +23,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
   bool mute = false;
-  std::string output;  // mixer group, e.g. "Master"; empty plays outside the mixer
+  std::string output;  // "Mixer/Group" or "Mixer" (its Master); empty plays outside any mixer
 
   void Play();
   void Stop();
@@ -39,11 +39,11 @@ class AudioSource : public Component {
   void OnDisable() override;
   void OnDestroy() override;
   // Advances every playing source; the application's audio step calls it.
-  static void StepAll(double realDelta, const AudioMixer& mixer);
+  static void StepAll(double realDelta, AudioMixers& mixer);
 
  private:
-  void Step(double dt, const AudioMixer& mixer);
-  float Gain(const AudioMixer& mixer) const;
+  void Step(double dt, AudioMixers& mixer);
+  float Gain(AudioMixers& mixer) const;
   void StartVoice();
   void StopVoices();
 

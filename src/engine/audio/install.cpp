@@ -9,7 +9,7 @@ namespace sg {
 void InstallAudio(Application& app, bool silent) {
   if (silent) AudioBackend::Get().Disable();
   app.AddHook(Phase::Animate, [&app] {
-    AudioSource::StepAll(app.clock().unscaledDeltaTime, app.Service<AudioMixer>());
+    AudioSource::StepAll(app.clock().unscaledDeltaTime, app.Service<AudioMixers>());
   });
 }
 }  // namespace sg

@@ -56,3 +56,19 @@ TEST(AudioMixerTest, ExposedVolumeSetsTheMasterGroupInDecibels) {
 
 }  // namespace
 }  // namespace sg
+
+namespace sg {
+namespace {
+TEST_F(AudioTest, ALoopSwitchedOffPlaysToItsEndOnceMore) {
+  source.clip = Clip(1);
+  source.loop = true;
+  source.Play();
+  t.Seconds(1.5);
+  source.loop = false;
+  t.Seconds(0.4);
+  EXPECT_TRUE(source.isPlaying());
+  t.Seconds(0.2);
+  EXPECT_FALSE(source.isPlaying());
+}
+}  // namespace
+}  // namespace sg
