@@ -93,6 +93,7 @@ void Content::SetRoots(fs::path sources, fs::path baked) {
   sources_ = std::move(sources);
   baked_ = std::move(baked);
   yaml_.clear();
+  ++generation_;
   Index();
 }
 

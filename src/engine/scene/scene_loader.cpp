@@ -158,6 +158,11 @@ const Template* FindTemplate(std::string_view name) {
   auto path = Content::Get().TemplatePath(name);
   if (!path) return nullptr;
   auto& cache = Templates();
+  static int generation = -1;
+  if (generation != Content::Get().generation()) {
+    cache.clear();  // new content roots: the old templates are of another tree
+    generation = Content::Get().generation();
+  }
   std::string key = path->string();
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
   const Value* spec = Content::Get().LoadYaml(*path);
