@@ -25,6 +25,7 @@ class Checker {
                          "component");
     Texts();
     std::sort(problems_.begin(), problems_.end());  // in the order of the file
+    problems_.erase(std::unique(problems_.begin(), problems_.end()), problems_.end());
     std::vector<std::string> out;
     for (auto& [line, text] : problems_) out.push_back(text);
     return out;

@@ -271,10 +271,14 @@ class Parser {
     std::string speaker(Trim(s.substr(0, colon == s.npos ? 0 : colon)));
     if (colon == s.npos || !IsName(speaker))
       return Fail("write a line as: [id] speaker: 中文 | English");
+    std::string zh, en;
+    if (!SplitTexts(Trim(s.substr(colon + 1)), zh, en)) return;
     Command& c = Emit(Command::Kind::Say);
     c.id = id;
     c.speaker = speaker;
-    if (SplitTexts(Trim(s.substr(colon + 1)), c.zh, c.en)) AddText(id, c.zh, c.en);
+    c.zh = zh;
+    c.en = en;
+    AddText(id, zh, en);
   }
 
   void AnswerLine(std::string_view s) {
@@ -479,10 +483,13 @@ class Parser {
 
   void If(const std::vector<std::string>& w, bool elseIf) {
     size_t first = elseIf ? 2 : 1;
+    // A condition that cannot be read is reported and left empty, so that its `end` still
+    // closes it and the one mistake is reported once.
     Condition cond;
     if (w.size() <= first)
-      return Fail(elseIf ? "\"else if\" needs a condition" : "\"if\" needs a condition");
-    if (!ParseCondition({w.begin() + first, w.end()}, cond)) return;
+      Fail(elseIf ? "\"else if\" needs a condition" : "\"if\" needs a condition");
+    else if (!ParseCondition({w.begin() + first, w.end()}, cond))
+      cond = {};
     if (elseIf) {
       if (ifs_.empty() || ifs_.back().hadElse) return Fail("\"else if\" without an open \"if\"");
       CloseBranch();

@@ -173,12 +173,14 @@ std::vector<PoEntry> ParsePo(std::string_view text, const std::string& where,
   PoEntry entry;
   std::string discard;           // where the strings of a left-out plural entry go
   std::string* field = nullptr;  // the string that continuation lines add to
-  bool started = false, seenId = false, seenStr = false, plural = false, fuzzyNext = false;
+  bool started = false, seenId = false, seenStr = false, plural = false, broken = false;
+  bool fuzzyNext = false;
+  // An entry with a malformed string is left out whole, rather than shown half read.
   auto flush = [&] {
-    if (started && !plural) entries.push_back(std::move(entry));
+    if (started && !plural && !broken) entries.push_back(std::move(entry));
     entry = PoEntry();
     field = nullptr;
-    started = seenId = seenStr = plural = false;
+    started = seenId = seenStr = plural = broken = false;
   };
   ForEachLine(text, [&](int number, std::string_view raw) {
     std::string_view s = Trim(raw);
@@ -195,7 +197,10 @@ std::vector<PoEntry> ParsePo(std::string_view text, const std::string& where,
     std::string problem;
     if (s.starts_with("\"")) {
       if (!field) return fail("a string continues nothing");
-      if (!PoString(s, *field, problem)) fail(problem);
+      if (!PoString(s, *field, problem)) {
+        fail(problem);
+        broken = true;
+      }
       return;
     }
     size_t space = s.find_first_of(" \t");
@@ -228,7 +233,10 @@ std::vector<PoEntry> ParsePo(std::string_view text, const std::string& where,
       fuzzyNext = false;
       started = true;
     }
-    if (!PoString(rest, *field, problem)) fail(problem);
+    if (!PoString(rest, *field, problem)) {
+      fail(problem);
+      broken = true;
+    }
   });
   flush();
   return entries;
