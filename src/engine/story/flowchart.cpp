@@ -107,6 +107,11 @@ void Flowchart::Start() {
   if (HasBlock("Start")) ExecuteBlock("Start");
 }
 
+void Flowchart::OnDisable() {
+  // Only the object going off ends the routines; a flowchart merely disabled plays on.
+  if (!object().activeInHierarchy()) StopAllBlocks();
+}
+
 void Flowchart::SetStory(std::shared_ptr<const sg::Story> story) {
   StopAllBlocks();
   story_ = std::move(story);

@@ -31,6 +31,9 @@ class Flowchart : public Component {
   static void Describe(Schema<Flowchart>& s);
   void Awake() override;
   void Start() override;  // runs the block "Start", when there is one
+  // Switching the object off or destroying it ends the blocks, and takes their lines away.
+  void OnDisable() override;
+  void OnDestroy() override { StopAllBlocks(); }
 
   // Uses this story from now on (the loader does this from `Story`): variables take their
   // declared values, and the story's lines join the localisation table.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/scene/type_info.h"
 #include "engine/story/text_catalogue.h"
 
 namespace sg {
@@ -111,6 +112,16 @@ class Checker {
 };
 
 }  // namespace
+
+StoryCheckOptions CheckOptionsFor(const std::vector<const TypeInfo*>& types) {
+  StoryCheckOptions out;
+  for (const TypeInfo* type : types) {
+    for (const TypeInfo* t = type; t; t = t->base)
+      for (auto& op : t->operations) out.operations.push_back(op.name);
+    for (auto& b : type->AllBlocks()) out.runsBlocks.push_back(b);
+  }
+  return out;
+}
 
 std::vector<std::string> CheckStory(const Story& story, const StoryCheckOptions& options) {
   return Checker(story, options).Run();

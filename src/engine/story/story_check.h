@@ -10,6 +10,7 @@
 namespace sg {
 
 class TextCatalogue;
+struct TypeInfo;
 
 struct StoryCheckOptions {
   // Blocks the components of the flowchart's object run by name (their RunsBlocks lists).
@@ -20,6 +21,10 @@ struct StoryCheckOptions {
   const TextCatalogue* texts = nullptr;
   std::vector<std::string> languages;
 };
+
+// What the components of these types offer a story on their object: their operations and the
+// blocks they run, their bases' included.
+StoryCheckOptions CheckOptionsFor(const std::vector<const TypeInfo*>& types);
 
 // Unknown block targets, unreachable blocks, calls the object cannot take, undefined variables
 // and speakers, and untranslated lines.

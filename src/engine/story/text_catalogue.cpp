@@ -143,6 +143,13 @@ std::vector<std::string> TextCatalogue::SourceKeys() const {
   return {keys.begin(), keys.end()};
 }
 
+std::vector<std::string> TextCatalogue::Missing(std::string_view language) const {
+  std::vector<std::string> out;
+  for (auto& key : SourceKeys())
+    if (!Has(language, key)) out.push_back(key);
+  return out;
+}
+
 std::vector<std::string> TextCatalogue::AddTexts(std::string_view text, const std::string& where) {
   std::vector<std::string> errors;
   std::set<std::string, std::less<>> seen;

@@ -27,6 +27,8 @@ class TextCatalogue {
   }
   // Every key that has a Chinese or an English text: what each language should translate.
   std::vector<std::string> SourceKeys() const;
+  // The source keys that have no text in `language`.
+  std::vector<std::string> Missing(std::string_view language) const;
 
   // Reads a `.texts` file: `Key: 中文 | English`, `//` comments. Returns "file:line: message"s.
   std::vector<std::string> AddTexts(std::string_view text, const std::string& where);
