@@ -1,18 +1,16 @@
 #include "engine/story/flowchart.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/scene/application.h"
-#include "engine/scene/content.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/story/localisation.h"
 #include "engine/story/menu_dialog.h"
 #include "engine/story/say_dialog.h"
+#include "engine/story/story_library.h"
 
 namespace sg {
-namespace fs = std::filesystem;
 namespace {
 
 // A block that runs this many commands without once waiting is taken to loop for ever.
@@ -592,26 +590,6 @@ bool Flowchart::Holds(const Condition& condition, const std::string& where) cons
     if (!holds) return false;
   }
   return true;
-}
-
-// ---- Loading --------------------------------------------------------------------------------
-
-std::shared_ptr<const Story> LoadStory(std::string_view name) {
-  const fs::path root = Content::Get().sources() / "stories";
-  std::error_code ec;
-  if (fs::is_directory(root, ec)) {
-    for (auto& entry : fs::recursive_directory_iterator(root, ec)) {
-      if (!entry.is_regular_file() || entry.path().extension() != ".story" ||
-          entry.path().stem() != name)
-        continue;
-      StoryParse parse =
-          ParseStoryFile(entry.path().string(), Content::Get().Relative(entry.path()));
-      for (auto& e : parse.errors) log::Error(e);
-      return parse.story;
-    }
-  }
-  log::Error("no story named \"" + std::string(name) + "\" under stories/");
-  return nullptr;
 }
 
 }  // namespace sg

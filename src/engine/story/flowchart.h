@@ -101,7 +101,4 @@ class Flowchart : public Component {
   StoryStage fallbackStage_;
 };
 
-// Loads a story by name from the content's stories folder; logs its errors.
-std::shared_ptr<const Story> LoadStory(std::string_view name);
-
 }  // namespace sg
