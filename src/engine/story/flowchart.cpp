@@ -399,9 +399,11 @@ void Flowchart::Clear() {
     menu->Clear();
     menu->Hide();
   }
+  // A block whose line was tapped past, and resumes this frame, is no longer speaking.
   auto runs = runs_;
   for (auto& r : runs)
-    if (r->Alive() && r->ticket) Stop(*r);
+    if (SayDialog* d = r->dialog.get(); r->Alive() && r->ticket && d && !d->Finished(r->ticket))
+      Stop(*r);
   // A finished line left up under the answers goes with them.
   if (SayDialog* d = sayDialog.get(); d && d->Finished(d->ticket())) d->Clear();
 }

@@ -130,6 +130,8 @@ set Steps = "other"
 wait 1s
 stop Other
 set Steps = "after stop"
+== Talk
+[hm] she: 嗯？ | Hm?
 )");
   flowchart().ExecuteBlock("Long");
   t.Frames(2);
@@ -145,6 +147,13 @@ set Steps = "after stop"
 
   flowchart().ExecuteBlock("Long");
   flowchart().StopAllBlocks();
+  EXPECT_FALSE(flowchart().HasExecutingBlocks());
+
+  // Switching the object off ends its blocks, and the line one of them was saying.
+  flowchart().ExecuteBlock("Talk");
+  ASSERT_TRUE(say->visible());
+  level.SetActive(false);
+  EXPECT_FALSE(say->visible());
   EXPECT_FALSE(flowchart().HasExecutingBlocks());
 }
 
