@@ -142,7 +142,7 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Image Renderer::DrawToImage(glm::ivec2 size) {
+void Renderer::DrawOffscreen(glm::ivec2 size) {
   Impl& m = *impl_;
   if (m.fboSize != size) {
     if (m.fbo) {
@@ -163,6 +163,16 @@ Image Renderer::DrawToImage(glm::ivec2 size) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
   DrawFrame(size, {0, 0, size});
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+}
+
+Image Renderer::ReadOffscreen() {
+  Impl& m = *impl_;
+  glm::ivec2 size = m.fboSize;
+  if (!m.fbo) return Image();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
   Image image(size);
   std::vector<uint8_t> rows(size_t(size.x) * size.y * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

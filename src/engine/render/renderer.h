@@ -27,8 +27,14 @@ class Renderer {
   // Draws one frame into the bound framebuffer of size `framebuffer`, with the game's screen
   // at `screen` (x, y, width, height in pixels from the bottom left); outside it is black.
   void DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen);
-  // Draws one frame offscreen at `size` and reads it back (premultiplied, top row first).
-  Image DrawToImage(glm::ivec2 size);
+  // Draws one frame into an offscreen picture of `size`, kept until the next.
+  void DrawOffscreen(glm::ivec2 size);
+  // Reads the offscreen picture back (premultiplied, top row first).
+  Image ReadOffscreen();
+  Image DrawToImage(glm::ivec2 size) {
+    DrawOffscreen(size);
+    return ReadOffscreen();
+  }
   // Waits until the GPU has finished what was asked of it (for timing).
   void Finish();
 
