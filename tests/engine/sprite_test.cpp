@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider2d.h"
 #include "engine/render/register.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
@@ -100,7 +101,10 @@ TEST_F(SpriteTest, UnknownNamesReportOnceAndDrawNothing) {
 
 TEST_F(SpriteTest, SceneFilesPlaceSpritesByTheSheet) {
   static bool registered = false;
-  if (!registered) RegisterRenderTypes(TypeRegistry::Get());
+  if (!registered) {
+    RegisterRenderTypes(TypeRegistry::Get());
+    RegisterPhysicsTypes(TypeRegistry::Get());
+  }
   registered = true;
   std::filesystem::create_directories(atlas.root / "scenes");
   std::ofstream(atlas.root / "scenes/Room.yaml") << R"(objects:
@@ -109,6 +113,7 @@ TEST_F(SpriteTest, SceneFilesPlaceSpritesByTheSheet) {
   - name: Moved
     position: [0, 0]
     Sprite: {sprite: fix/room/lamp}
+    BoxCollider2D: {size: [1, 2], offset: [0, 1], isTrigger: true, enabled: false}
 )";
   Content::Get().SetRoots(atlas.root, atlas.root / "baked");
   t.app.SetSceneBuilder(BuildSceneFromContent);
@@ -121,6 +126,12 @@ TEST_F(SpriteTest, SceneFilesPlaceSpritesByTheSheet) {
   EXPECT_NEAR(s->color.a, 128 / 255.f, 1e-3f);
   EXPECT_NEAR(lamp->transform().position().x, -7.1f, 1e-5f);
   EXPECT_EQ(t.app.Find("Moved")->transform().position(), glm::vec3(0));
+  auto* box = t.app.Find("Moved")->Get<BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size, glm::vec2(1, 2));
+  EXPECT_TRUE(box->isTrigger);
+  EXPECT_FALSE(box->enabled());
+  EXPECT_TRUE(Collider2D::All().empty());
 }
 
 TEST(SpriteSheetFile, RefusesWhatIsNotADescription) {
