@@ -19,16 +19,17 @@ TEST(Letterbox, FitsTheSceneShapeIntoAnyScreen) {
     float aspect;
     glm::vec4 rect;
   } cases[] = {
-      {{1920, 1080}, 16.f / 9, {0, 0, 1, 1}},               // exactly 16:9: no bars
-      {{1024, 768}, 16.f / 9, {0, 0.125f, 1, 0.75f}},       // 4:3: bars above and below
-      {{2000, 1000}, 16.f / 9, {0.0556f, 0, 0.8889f, 1}},   // 2:1: bars left and right
-      {{1080, 1920}, 9.f / 16, {0, 0, 1, 1}},               // portrait at its own shape
-      {{900, 1950}, 9.f / 16, {0, 0.0897f, 1, 0.8205f}},    // a tall phone held upright
-      {{1920, 1080}, 9.f / 16, {0.3418f, 0, 0.3164f, 1}},   // portrait scene on a wide screen
+      {{1920, 1080}, 16.f / 9, {0, 0, 1, 1}},              // exactly 16:9: no bars
+      {{1024, 768}, 16.f / 9, {0, 0.125f, 1, 0.75f}},      // 4:3: bars above and below
+      {{2000, 1000}, 16.f / 9, {0.0556f, 0, 0.8889f, 1}},  // 2:1: bars left and right
+      {{1080, 1920}, 9.f / 16, {0, 0, 1, 1}},              // portrait at its own shape
+      {{900, 1950}, 9.f / 16, {0, 0.0897f, 1, 0.8205f}},   // a tall phone held upright
+      {{1920, 1080}, 9.f / 16, {0.3418f, 0, 0.3164f, 1}},  // portrait scene on a wide screen
   };
   for (const Case& c : cases) {
     glm::vec4 r = LetterboxRect(c.screen, c.aspect);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], c.rect[i], 1e-3f) << c.screen.x << "x" << c.screen.y;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(r[i], c.rect[i], 1e-3f) << c.screen.x << "x" << c.screen.y;
   }
   EXPECT_EQ(LetterboxPixels({1280, 960}, 16.f / 9), glm::ivec4(0, 120, 1280, 720));
   EXPECT_EQ(LetterboxPixels({1000, 720}, 9.f / 16), glm::ivec4(297, 0, 405, 720));

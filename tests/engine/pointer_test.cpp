@@ -76,13 +76,13 @@ TEST(Collider2D, ShapesFollowTheirObject) {
     bool inside;
   } cases[] = {
       // Turned a quarter and stretched along its own x, which now points up the world.
-      {&box, {10, 1.4f}, true},   {&box, {10, -0.6f}, false}, {&box, {10.3f, 1}, false},
-      {&circle, {10, 0.9f}, true}, {&circle, {10.6f, 0}, false},
-      {&poly, {9.8f, 0.4f}, true}, {&poly, {10.2f, 0.4f}, false}, {&poly, {9.2f, 1.9f}, false},
+      {&box, {10, 1.4f}, true},      {&box, {10, -0.6f}, false},   {&box, {10.3f, 1}, false},
+      {&circle, {10, 0.9f}, true},   {&circle, {10.6f, 0}, false}, {&poly, {9.8f, 0.4f}, true},
+      {&poly, {10.2f, 0.4f}, false}, {&poly, {9.2f, 1.9f}, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(c.c->OverlapPoint(c.world), c.inside) << c.c->type().name << " " << c.world.x
-                                                    << "," << c.world.y;
+    EXPECT_EQ(c.c->OverlapPoint(c.world), c.inside)
+        << c.c->type().name << " " << c.world.x << "," << c.world.y;
   EXPECT_EQ(Collider2D::OverlapPointAll({9.95f, 0.2f}).size(), 3u);
   box.SetEnabled(false);
   EXPECT_EQ(Collider2D::OverlapPointAll({9.95f, 0.2f}).size(), 2u);

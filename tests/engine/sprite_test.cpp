@@ -18,9 +18,9 @@ TEST(SheetToWorld, CentresTheSheetWithYUp) {
     bool portrait;
     glm::vec2 world;
   } cases[] = {
-      {{960, 540}, false, {0, 0}},      {{0, 0}, false, {-9.6f, 5.4f}},
+      {{960, 540}, false, {0, 0}},          {{0, 0}, false, {-9.6f, 5.4f}},
       {{1920, 1080}, false, {9.6f, -5.4f}}, {{1060, 340}, false, {1, 2}},
-      {{540, 960}, true, {0, 0}},       {{0, 1920}, true, {-5.4f, -9.6f}},
+      {{540, 960}, true, {0, 0}},           {{0, 1920}, true, {-5.4f, -9.6f}},
   };
   for (const Case& c : cases) {
     glm::vec2 w = SheetToWorld(c.sheet, c.portrait);
@@ -95,7 +95,7 @@ TEST_F(SpriteTest, UnknownNamesReportOnceAndDrawNothing) {
   s.SetSprite("fix/room/nothing");
   EXPECT_FALSE(s.visible());
   s.SetSprite("fix/other/thing");  // a sheet that is not there
-  EXPECT_EQ(errors.size(), 3u);  // the unknown name once, then the missing sheet and its name
+  EXPECT_EQ(errors.size(), 3u);    // the unknown name once, then the missing sheet and its name
   EXPECT_EQ(o.transform().position(), glm::vec3(0));
 }
 

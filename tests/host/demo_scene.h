@@ -44,7 +44,8 @@ inline void WriteDemoSheet(const std::filesystem::path& root) {
     for (int x = 0; x < 128; ++x) {
       float d = std::hypot(x - 63.5f, y - 63.5f);
       atlas.Set(x, 560 + y, Premultiplied(glm::vec3(1), std::clamp(62 - d, 0.f, 1.f)));
-      float qx = std::max(std::abs(x - 63.5f) - 44, 0.f), qy = std::max(std::abs(y - 63.5f) - 44, 0.f);
+      float qx = std::max(std::abs(x - 63.5f) - 44, 0.f),
+            qy = std::max(std::abs(y - 63.5f) - 44, 0.f);
       float e = 18 - std::hypot(qx, qy);
       atlas.Set(140 + x, 560 + y, Premultiplied(glm::vec3(1), std::clamp(e, 0.f, 1.f)));
     }
@@ -73,8 +74,8 @@ struct Touchable : Component {
   void OnMouseEnter() override { transform().SetLocalScale(rest * 1.08f); }
   void OnMouseExit() override { transform().SetLocalScale(rest); }
   void OnMouseUpAsButton() override {
-    static const glm::vec4 kColours[] = {{0.878f, 0.471f, 0.416f, 1}, {0.357f, 0.518f, 0.659f, 1},
-                                         {0.949f, 0.757f, 0.306f, 1}};
+    static const glm::vec4 kColours[] = {
+        {0.878f, 0.471f, 0.416f, 1}, {0.357f, 0.518f, 0.659f, 1}, {0.949f, 0.757f, 0.306f, 1}};
     ++taps;
     object().Get<Sprite>()->color = Color(kColours[taps % 3]);
     log::Info(object().name() + " tapped " + std::to_string(taps) + " times");
@@ -111,8 +112,10 @@ inline void BuildDemoRoom(Application& app) {
   cam.Add<Camera>();
   Object& backdrop = app.CreateObject("Backdrop");
   backdrop.Add<Sprite>().SetSprite("demo/room/backdrop");  // takes its place on the sheet
-  const glm::vec4 palette[] = {{0.659f, 0.749f, 0.647f, 1}, {0.553f, 0.525f, 0.710f, 1},
-                               {0.878f, 0.471f, 0.416f, 0.8f}, {0.949f, 0.757f, 0.306f, 1},
+  const glm::vec4 palette[] = {{0.659f, 0.749f, 0.647f, 1},
+                               {0.553f, 0.525f, 0.710f, 1},
+                               {0.878f, 0.471f, 0.416f, 0.8f},
+                               {0.949f, 0.757f, 0.306f, 1},
                                {0.357f, 0.518f, 0.659f, 0.9f}};
   for (int i = 0; i < 30; ++i) {
     float x = -8.4f + (i % 10) * 1.85f, y = 3.9f - (i / 10) * 1.2f;

@@ -49,8 +49,9 @@ TEST(DemoScene, DrawsTheRoomAndTakesATap) {
     r.DrawOffscreen({1280, 720});
     r.Finish();
   }
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                  .count() / frames;
+  double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+      frames;
   std::printf("demo room at 1280x720: %.2f ms a frame (logic and drawing)\n", ms);
   EXPECT_LT(ms, 16.0);
   std::filesystem::remove_all(root);

@@ -16,9 +16,13 @@ TEST(HeadlessHost, ReadsSizes) {
     const char* text;
     bool ok;
     glm::ivec2 size;
-  } cases[] = {{"1280x720", true, {1280, 720}}, {"1080x1920", true, {1080, 1920}},
-               {"1280", false, {}}, {"x720", false, {}}, {"12a0x720", false, {}},
-               {"0x720", false, {}}, {"1280x720x3", false, {}}};
+  } cases[] = {{"1280x720", true, {1280, 720}},
+               {"1080x1920", true, {1080, 1920}},
+               {"1280", false, {}},
+               {"x720", false, {}},
+               {"12a0x720", false, {}},
+               {"0x720", false, {}},
+               {"1280x720x3", false, {}}};
   for (const Case& c : cases) {
     glm::ivec2 out{0};
     EXPECT_EQ(ParseSize(c.text, out), c.ok) << c.text;
@@ -93,10 +97,10 @@ TEST(HeadlessHost, ScreenshotDrawsTintedSpritesWithPremultipliedBlending) {
     glm::ivec3 got(glm::ivec4(at(x, y)));
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 2) << "at " << x << "," << y;
   };
-  expect(-0.5f, 0, {255, 0, 0});     // red alone
-  expect(0.5f, 0.5f, {128, 0, 127}); // half blue over red
+  expect(-0.5f, 0, {255, 0, 0});       // red alone
+  expect(0.5f, 0.5f, {128, 0, 127});   // half blue over red
   expect(1.5f, -0.5f, {0, 128, 127});  // half blue over the green clear
-  expect(-3, 0, {0, 255, 0});        // the clear
+  expect(-3, 0, {0, 255, 0});          // the clear
   Renderer* r = host.renderer();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->lastFrame().quads, 2);

@@ -102,7 +102,8 @@ std::vector<Collider2D*> PointerDispatch::HitTest(glm::vec2 screen) {
     glm::vec3 p = ray.GetPoint(t);
     if (!c->OverlapPoint(glm::vec2(p))) continue;
     const Drawable* d = c->object().Get<Drawable>();
-    hits.push_back({c, d ? d->drawOrder() : 0, glm::dot(p - cam->transform().position(), forward), i});
+    hits.push_back(
+        {c, d ? d->drawOrder() : 0, glm::dot(p - cam->transform().position(), forward), i});
   }
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.order != b.order) return a.order > b.order;

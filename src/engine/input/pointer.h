@@ -59,7 +59,7 @@ class PointerDispatch {
   std::vector<std::pair<int, PointerClaimer>> claimers_;
   int nextId_ = 1;
   Ref<Object> hovered_, pressed_;
-  int finger_ = -1;          // the finger that holds the press
+  int finger_ = -1;  // the finger that holds the press
   bool claimedPress_ = false;
 };
 

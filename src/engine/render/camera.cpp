@@ -37,8 +37,7 @@ std::vector<Camera*> Camera::allCameras() {
   std::vector<std::pair<Camera*, size_t>> keyed;
   for (size_t i = 0; i < out.size(); ++i) keyed.push_back({out[i], i});
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    return a.first->depth != b.first->depth ? a.first->depth < b.first->depth
-                                            : a.second < b.second;
+    return a.first->depth != b.first->depth ? a.first->depth < b.first->depth : a.second < b.second;
   });
   for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].first;
   return out;
@@ -89,8 +88,8 @@ float Camera::aspect() const {
 
 glm::mat4 Camera::worldToCameraMatrix() const {
   // The camera's own frame without its scale: scaling a camera does not zoom it.
-  glm::mat4 frame = glm::translate(glm::mat4(1), transform().position()) *
-                    glm::mat4_cast(transform().rotation());
+  glm::mat4 frame =
+      glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
   return glm::inverse(frame);
 }
 
@@ -104,8 +103,7 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec2 Camera::HalfExtentAt(float distance) const {
-  float h = orthographic ? orthographicSize
-                         : distance * std::tan(glm::radians(fieldOfView) / 2);
+  float h = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
   return {h * aspect(), h};
 }
 

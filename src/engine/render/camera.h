@@ -27,11 +27,11 @@ class Camera : public Component {
   float fieldOfView = 60;         // vertical, in degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
-  glm::vec4 rect{0, 0, 1, 1};     // x, y, width, height as fractions of the screen
-  float depth = 0;                // cameras draw from low to high depth
+  glm::vec4 rect{0, 0, 1, 1};  // x, y, width, height as fractions of the screen
+  float depth = 0;             // cameras draw from low to high depth
   CameraClear clearFlags = CameraClear::SolidColor;
   Color clearColor{0.23f, 0.19f, 0.29f, 1};
-  int cullingMask = -1;           // one bit per object layer; -1 sees every layer
+  int cullingMask = -1;  // one bit per object layer; -1 sees every layer
 
   static void Describe(Schema<Camera>& s);
 
@@ -41,9 +41,9 @@ class Camera : public Component {
   static std::vector<Camera*> allCameras();
 
   bool Sees(int layer) const;
-  float aspect() const;                // of the camera's pixel rect
-  glm::vec4 pixelRect() const;         // x, y, width, height in screen pixels
-  glm::ivec2 screenSize() const;       // the host's, unless a target size is set
+  float aspect() const;           // of the camera's pixel rect
+  glm::vec4 pixelRect() const;    // x, y, width, height in screen pixels
+  glm::ivec2 screenSize() const;  // the host's, unless a target size is set
   void SetTargetSize(glm::ivec2 size) { targetSize_ = size; }  // drawing into a picture
 
   glm::mat4 worldToCameraMatrix() const;  // camera space: x right, y up, z forward

@@ -90,7 +90,8 @@ Batch::Batch() {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, r));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        (void*)offsetof(Vertex, r));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   glBindVertexArray(0);
 
@@ -199,8 +200,8 @@ void Batch::Add(GLuint texture, const Quad& q) {
   uint8_t r = Channel(q.color.r * a), g = Channel(q.color.g * a), b = Channel(q.color.b * a);
   uint8_t al = Channel(a);
   for (int i = 0; i < 4; ++i)
-    vertices_.push_back({q.corners[i].x, q.corners[i].y, q.corners[i].z, q.uv[i].x, q.uv[i].y, r,
-                         g, b, al});
+    vertices_.push_back(
+        {q.corners[i].x, q.corners[i].y, q.corners[i].z, q.uv[i].x, q.uv[i].y, r, g, b, al});
 }
 
 int Batch::End() {

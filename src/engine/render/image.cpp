@@ -50,7 +50,8 @@ bool WritePng(const std::filesystem::path& file, const Image& image, bool keepAl
     for (int c = 0; c < 3; ++c) {
       unsigned v = in[i * 4 + c];
       // Without alpha the picture is shown as it stands on black, which premultiplied already is.
-      out[i * channels + c] = uint8_t(keepAlpha && a > 0 ? std::min(255u, (v * 255 + a / 2) / a) : v);
+      out[i * channels + c] =
+          uint8_t(keepAlpha && a > 0 ? std::min(255u, (v * 255 + a / 2) / a) : v);
     }
     if (keepAlpha) out[i * channels + 3] = uint8_t(a);
   }

@@ -19,7 +19,7 @@ struct SpriteFrame;
 struct Quad {
   glm::vec3 corners[4];  // bottom left, bottom right, top right, top left
   glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // 0..1, from the picture's top left
-  glm::vec4 color{1};    // tint with straight alpha; the painter premultiplies
+  glm::vec4 color{1};  // tint with straight alpha; the painter premultiplies
 };
 
 class Painter {
@@ -41,8 +41,8 @@ class Painter {
 
   // A baked sprite over `rect` (left, bottom, width, height in the model's units), placed by
   // `model`. Flipping mirrors the picture inside the rect.
-  void DrawSprite(const SpriteFrame& frame, const glm::mat4& model, glm::vec4 rect,
-                  glm::vec4 color, bool flipX = false, bool flipY = false);
+  void DrawSprite(const SpriteFrame& frame, const glm::mat4& model, glm::vec4 rect, glm::vec4 color,
+                  bool flipX = false, bool flipY = false);
 
   const Camera* camera() const { return camera_; }  // null for screen drawables
   glm::ivec2 screenSize() const { return screenSize_; }

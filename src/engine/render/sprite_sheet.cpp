@@ -127,8 +127,7 @@ std::vector<const SpriteFrame*> SpriteLibrary::Sheet(std::string_view sheet) {
   std::vector<std::pair<const SpriteFrame*, size_t>> keyed;
   for (auto& f : Load(std::string(sheet)).frames) keyed.push_back({f.get(), keyed.size()});
   std::sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) {
-    return a.first->order != b.first->order ? a.first->order < b.first->order
-                                            : a.second < b.second;
+    return a.first->order != b.first->order ? a.first->order < b.first->order : a.second < b.second;
   });
   std::vector<const SpriteFrame*> out;
   for (auto& k : keyed) out.push_back(k.first);

@@ -114,8 +114,10 @@ class Builder : public Resolver {
         if (!f && name == "enabled") {  // every component may start switched off
           bool ok = false;
           bool on = value.AsBool(&ok);
-          if (ok) c->SetEnabled(on);
-          else Fail(value, "expected true or false, found " + value.Describe());
+          if (ok)
+            c->SetEnabled(on);
+          else
+            Fail(value, "expected true or false, found " + value.Describe());
           continue;
         }
         if (!f) {

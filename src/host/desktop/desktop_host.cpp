@@ -29,7 +29,7 @@ struct DesktopHost::Impl {
   std::shared_ptr<int> alive = std::make_shared<int>(0);
   Uint64 start = 0;
   int maxFps = 60;
-  std::vector<SDL_Event> deferred;    // releases held back one frame
+  std::vector<SDL_Event> deferred;      // releases held back one frame
   std::map<SDL_FingerID, int> fingers;  // touch-screen fingers by SDL's id; the mouse is 0
   int nextFinger = 1;
   SDL_Sensor* gyro = nullptr;
@@ -130,8 +130,7 @@ bool DesktopHost::Pump(Input& input) {
     const SDL_Event& ev = events[i];
     auto defer = [&](int finger) {
       // A press and its release in one frame: the release waits, so the press is seen.
-      if (std::find(pressedNow.begin(), pressedNow.end(), finger) == pressedNow.end())
-        return false;
+      if (std::find(pressedNow.begin(), pressedNow.end(), finger) == pressedNow.end()) return false;
       m.deferred.assign(events.begin() + long(i), events.end());
       return true;
     };
@@ -181,7 +180,8 @@ bool DesktopHost::Pump(Input& input) {
         break;
       }
       case SDL_MOUSEWHEEL:
-        input.AddWheel(float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
+        input.AddWheel(
+            float(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
         break;
       case SDL_FINGERDOWN: {
         int id = m.nextFinger++;

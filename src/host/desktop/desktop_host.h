@@ -16,7 +16,7 @@ class Renderer;
 
 struct DesktopOptions {
   std::string title = "点点心意 Small Gestures";
-  int height = 720;        // of the window at start; the width follows the shape
+  int height = 720;  // of the window at start; the width follows the shape
   Orientation orientation = Orientation::Landscape;
   int maxFps = 60;
   bool vsync = true;

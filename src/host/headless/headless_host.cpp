@@ -28,8 +28,7 @@ bool ParseSize(std::string_view text, glm::ivec2& out) {
   return true;
 }
 
-HeadlessHost::HeadlessHost(HeadlessOptions o)
-    : fps_(o.fps > 0 ? o.fps : 60), size_(o.size) {
+HeadlessHost::HeadlessHost(HeadlessOptions o) : fps_(o.fps > 0 ? o.fps : 60), size_(o.size) {
   if (size_.y > size_.x) orientation_ = Orientation::Portrait;
 }
 

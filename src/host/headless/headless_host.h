@@ -20,8 +20,8 @@ class Application;
 class Renderer;
 
 struct HeadlessOptions {
-  int fps = 60;                    // frames per virtual second
-  glm::ivec2 size{1920, 1080};     // the screen in pixels
+  int fps = 60;                 // frames per virtual second
+  glm::ivec2 size{1920, 1080};  // the screen in pixels
 };
 
 // "1280x720" as a size; false when it is not one.
