@@ -113,6 +113,15 @@ class Builder : public Resolver {
       context_ = p.context.get();
       for (const auto& [name, value] : p.fields->AsMap()) {
         const FieldInfo* f = c->type().FindField(name);
+        if (!f && name == "enabled") {  // every component may start switched off
+          bool ok = false;
+          bool on = value.AsBool(&ok);
+          if (ok)
+            c->SetEnabled(on);
+          else
+            Fail(value, "expected true or false, found " + value.Describe());
+          continue;
+        }
         if (!f) {
           Fail(value, c->type().name + " has no field \"" + name + "\"");
           continue;

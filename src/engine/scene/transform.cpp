@@ -33,6 +33,7 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* p = ParentOf(owner_);
   position_ = p ? p->InverseTransformPoint(world) : world;
+  positioned_ = true;
 }
 
 glm::quat Transform::rotation() const {
@@ -66,6 +67,7 @@ void Transform::Translate(const glm::vec3& delta, bool inWorld) {
     SetPosition(position() + delta);
   else
     position_ += rotation_ * delta;
+  positioned_ = true;
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {

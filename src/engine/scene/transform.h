@@ -16,7 +16,10 @@ class Transform {
   const glm::vec3& localPosition() const { return position_; }
   const glm::quat& localRotation() const { return rotation_; }
   const glm::vec3& localScale() const { return scale_; }
-  void SetLocalPosition(const glm::vec3& p) { position_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    position_ = p;
+    positioned_ = true;
+  }
   void SetLocalRotation(const glm::quat& r) { rotation_ = r; }
   void SetLocalScale(const glm::vec3& s) { scale_ = s; }
   glm::vec3 localEulerAngles() const;  // degrees
@@ -43,12 +46,16 @@ class Transform {
   void Rotate(const glm::vec3& eulerDegrees);
 
   Object& object() const { return owner_; }
+  // Whether anything ever set the position (content or code); a sprite that finds it unset
+  // takes its place on its sheet.
+  bool positioned() const { return positioned_; }
 
  private:
   Object& owner_;
   glm::vec3 position_{0};
   glm::quat rotation_{1, 0, 0, 0};
   glm::vec3 scale_{1};
+  bool positioned_ = false;
 };
 
 }  // namespace sg

@@ -1,0 +1,81 @@
+#include "engine/physics/collider2d.h"
+
+#include "engine/scene/application.h"
+
+namespace sg {
+void Collider2D::Describe(Schema<Collider2D>& s) {
+  s.Field("offset", &Collider2D::offset);
+  s.Field("isTrigger", &Collider2D::isTrigger);
+}
+
+bool Collider2D::OverlapPoint(glm::vec2 world) const {
+  // Into the object's own units along the plane it stands in.
+  glm::mat4 toLocal = glm::inverse(transform().WorldMatrix());
+  glm::vec3 origin = transform().position();
+  glm::vec3 local = glm::vec3(toLocal * glm::vec4(world, origin.z, 1));
+  return ContainsLocal(glm::vec2(local) - offset);
+}
+
+std::vector<Collider2D*> Collider2D::All() {
+  std::vector<Collider2D*> out;
+  if (!Application::Exists()) return out;
+  auto& app = Application::Current();
+  auto visit = [&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto* c : o.GetAll<Collider2D>())
+      if (c->enabled()) out.push_back(c);
+  };
+  app.scene().ForEachObject(visit);
+  app.persistent().ForEachObject(visit);
+  return out;
+}
+
+std::vector<Collider2D*> Collider2D::OverlapPointAll(glm::vec2 world) {
+  std::vector<Collider2D*> out;
+  for (Collider2D* c : All())
+    if (c->OverlapPoint(world)) out.push_back(c);
+  return out;
+}
+
+void BoxCollider2D::Describe(Schema<BoxCollider2D>& s) {
+  s.Base<Collider2D>();
+  s.Field("size", &BoxCollider2D::size);
+}
+
+bool BoxCollider2D::ContainsLocal(glm::vec2 p) const {
+  return std::abs(p.x) <= size.x / 2 && std::abs(p.y) <= size.y / 2;
+}
+
+void CircleCollider2D::Describe(Schema<CircleCollider2D>& s) {
+  s.Base<Collider2D>();
+  s.Field("radius", &CircleCollider2D::radius);
+}
+
+bool CircleCollider2D::ContainsLocal(glm::vec2 p) const {
+  return glm::dot(p, p) <= radius * radius;
+}
+
+void PolygonCollider2D::Describe(Schema<PolygonCollider2D>& s) {
+  s.Base<Collider2D>();
+  s.Field("points", &PolygonCollider2D::points);
+}
+
+bool PolygonCollider2D::ContainsLocal(glm::vec2 p) const {
+  // Even-odd crossings of a ray towards +x.
+  bool inside = false;
+  size_t n = points.size();
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    glm::vec2 a = points[i], b = points[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+      inside = !inside;
+  }
+  return inside;
+}
+
+void RegisterPhysicsTypes(TypeRegistry& registry) {
+  registry.Add<BoxCollider2D>("BoxCollider2D");
+  registry.Add<CircleCollider2D>("CircleCollider2D");
+  registry.Add<PolygonCollider2D>("PolygonCollider2D");
+}
+
+}  // namespace sg

@@ -1,0 +1,55 @@
+// Flat colliders for touches: shapes in their object's x-y plane, in its local units, moved,
+// turned and scaled with the object. No simulation here; they answer "is this point inside?".
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+
+namespace sg {
+
+class TypeRegistry;
+
+class Collider2D : public Component {
+ public:
+  glm::vec2 offset{0};
+  bool isTrigger = false;
+  static void Describe(Schema<Collider2D>& s);
+
+  // Whether a world point lies inside (its z is ignored: the shape stands in the object's plane).
+  bool OverlapPoint(glm::vec2 world) const;
+  // The same for a point already in the object's own units.
+  virtual bool ContainsLocal(glm::vec2 local) const = 0;
+
+  // Colliders that take part: enabled, on an active object, in the running scenes.
+  static std::vector<Collider2D*> All();
+  // Every such collider over a world point, in scene order.
+  static std::vector<Collider2D*> OverlapPointAll(glm::vec2 world);
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  glm::vec2 size{1, 1};
+  static void Describe(Schema<BoxCollider2D>& s);
+  bool ContainsLocal(glm::vec2 local) const override;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  float radius = 0.5f;
+  static void Describe(Schema<CircleCollider2D>& s);
+  bool ContainsLocal(glm::vec2 local) const override;
+};
+
+class PolygonCollider2D : public Collider2D {
+ public:
+  std::vector<glm::vec2> points;  // one outline, either winding
+  static void Describe(Schema<PolygonCollider2D>& s);
+  bool ContainsLocal(glm::vec2 local) const override;
+};
+
+void RegisterPhysicsTypes(TypeRegistry& registry);  // the colliders, by their class names
+
+}  // namespace sg

@@ -1,0 +1,25 @@
+// A component that draws. The renderer finds every active drawable of the running scenes each
+// frame, sorts them and calls Draw: world drawables once for each camera that sees their layer,
+// screen drawables (canvases over the whole screen) after all cameras, in pixels.
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/scene/component.h"
+
+namespace sg {
+
+enum class DrawSpace { World, Screen };
+
+class Drawable : public Component {
+ public:
+  virtual DrawSpace space() const { return DrawSpace::World; }
+  // Higher orders draw later, on top. Within one order a world drawable farther from the camera
+  // draws first; ties keep the scene's order.
+  virtual int drawOrder() const { return 0; }
+  // False when there is nothing to draw this frame (no picture, or fully transparent): the
+  // renderer skips it without a call.
+  virtual bool visible() const { return true; }
+  virtual void Draw(Painter& painter) = 0;
+};
+
+}  // namespace sg

@@ -1,0 +1,242 @@
+#include "engine/render/gl_batch.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/scene/log.h"
+
+namespace sg::gl {
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+uniform mat4 toClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+  vUv = uv;
+  vTint = tint;
+  gl_Position = toClip * vec4(position, 1.0);
+}
+)";
+
+// Pictures and tints are both premultiplied, so a plain product is the right colour.
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+in vec2 vUv;
+in vec4 vTint;
+out vec4 colour;
+void main() { colour = texture(picture, vUv) * vTint; }
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char text[1024] = {};
+    glGetShaderInfoLog(s, sizeof text, nullptr, text);
+    log::Error(std::string("sprite shader: ") + text);
+  }
+  return s;
+}
+
+GLuint Upload(glm::ivec2 size, const uint8_t* pixels, GLuint id = 0) {
+  if (!id) glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+uint8_t Channel(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
+
+glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+Batch::Batch() {
+  program_ = glCreateProgram();
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  toClipLoc_ = glGetUniformLocation(program_, "toClip");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, x));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, u));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        (void*)offsetof(Vertex, r));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBindVertexArray(0);
+
+  uint8_t white[4] = {255, 255, 255, 255};
+  white_ = Upload({1, 1}, white);
+}
+
+Batch::~Batch() {
+  for (auto& [path, t] : files_)
+    if (t.id) glDeleteTextures(1, &t.id);
+  for (auto& [ptr, e] : images_) glDeleteTextures(1, &e.id);
+  glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteBuffers(1, &ibo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+void Batch::Begin(const glm::mat4& toClip, const Camera* camera, glm::ivec2 screenSize,
+                  glm::ivec2 screenOrigin, glm::ivec4 viewport) {
+  toClip_ = toClip;
+  camera_ = camera;
+  screenSize_ = screenSize;
+  origin_ = screenOrigin;
+  vertices_.clear();
+  runs_.clear();
+  clips_.assign(1, viewport);
+  quadCount_ = 0;
+}
+
+const Texture& Batch::FileTexture(const std::filesystem::path& picture) {
+  std::string key = picture.string();
+  if (auto it = files_.find(key); it != files_.end()) return it->second;
+  Texture& t = files_[key];
+  std::string error;
+  if (auto image = LoadPng(picture, &error)) {
+    t.size = image->size();
+    t.id = Upload(t.size, image->data());
+  } else {
+    log::Error("cannot load picture " + error);  // once: the failure stays cached
+  }
+  return t;
+}
+
+GLuint Batch::ImageTexture(const std::shared_ptr<const Image>& image) {
+  ImageEntry& e = images_[image.get()];
+  if (e.id && (e.image.lock() != image || e.version != image->version())) {
+    Upload(image->size(), image->data(), e.id);
+    e.version = image->version();
+  } else if (!e.id) {
+    e.id = Upload(image->size(), image->data());
+    e.version = image->version();
+  }
+  e.image = image;
+  return e.id;
+}
+
+void Batch::ForgetUnusedImages() {
+  for (auto it = images_.begin(); it != images_.end();) {
+    if (it->second.image.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = images_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+glm::ivec2 Batch::PictureSize(const std::filesystem::path& picture) {
+  return FileTexture(picture).size;
+}
+
+void Batch::Draw(const std::filesystem::path& picture, const Quad& quad) {
+  if (quad.color.a <= 0) return;
+  const Texture& t = FileTexture(picture);
+  if (t.id) Add(t.id, quad);
+}
+
+void Batch::Draw(const std::shared_ptr<const Image>& image, const Quad& quad) {
+  if (!image || quad.color.a <= 0 || image->size().x <= 0) return;
+  Add(ImageTexture(image), quad);
+}
+
+void Batch::Fill(const Quad& quad) {
+  if (quad.color.a > 0) Add(white_, quad);
+}
+
+void Batch::PushClip(glm::ivec4 rect) {
+  rect.x += origin_.x;
+  rect.y += origin_.y;
+  clips_.push_back(Intersect(clips_.back(), rect));
+}
+
+void Batch::PopClip() {
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+void Batch::Add(GLuint texture, const Quad& q) {
+  glm::ivec4 clip = clips_.back();
+  if (clip.z <= 0 || clip.w <= 0) return;
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip)
+    runs_.push_back({texture, quadCount_, 0, clip});
+  ++runs_.back().count;
+  ++quadCount_;
+  float a = q.color.a;
+  uint8_t r = Channel(q.color.r * a), g = Channel(q.color.g * a), b = Channel(q.color.b * a);
+  uint8_t al = Channel(a);
+  for (int i = 0; i < 4; ++i)
+    vertices_.push_back(
+        {q.corners[i].x, q.corners[i].y, q.corners[i].z, q.uv[i].x, q.uv[i].y, r, g, b, al});
+}
+
+int Batch::End() {
+  if (runs_.empty()) return 0;
+  glUseProgram(program_);
+  glUniformMatrix4fv(toClipLoc_, 1, GL_FALSE, glm::value_ptr(toClip_));
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+  if (size_t(quadCount_) > indexCapacity_) {
+    indexCapacity_ = std::max<size_t>(quadCount_, indexCapacity_ * 2);
+    std::vector<GLuint> indices;
+    indices.reserve(indexCapacity_ * 6);
+    for (GLuint i = 0; i < indexCapacity_; ++i)
+      for (GLuint k : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(i * 4 + k);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  for (const Run& run : runs_) {
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glScissor(run.clip.x, run.clip.y, run.clip.z, run.clip.w);
+    glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
+                   (void*)(size_t(run.firstQuad) * 6 * sizeof(GLuint)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  int calls = int(runs_.size());
+  runs_.clear();
+  vertices_.clear();
+  return calls;
+}
+
+}  // namespace sg::gl

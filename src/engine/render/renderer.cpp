@@ -1,0 +1,188 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl_batch.h"
+#include "engine/scene/application.h"
+#include "engine/scene/log.h"
+
+namespace sg {
+namespace {
+
+struct Entry {
+  Drawable* drawable;
+  int order;
+  size_t sceneIndex;
+};
+
+// Every drawable that could draw this frame, in scene order (the running scene, then the
+// persistent objects).
+void Collect(std::vector<Entry>& world, std::vector<Entry>& screen, int& skipped) {
+  auto& app = Application::Current();
+  size_t index = 0;
+  auto visit = [&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto* d : o.GetAll<Drawable>()) {
+      if (!d->enabled()) continue;
+      if (!d->visible()) {
+        ++skipped;
+        continue;
+      }
+      (d->space() == DrawSpace::World ? world : screen).push_back({d, d->drawOrder(), index++});
+    }
+  };
+  app.scene().ForEachObject(visit);
+  app.persistent().ForEachObject(visit);
+}
+
+void SortForCamera(std::vector<Entry*>& list, const Camera& cam) {
+  glm::vec3 eye = cam.transform().position(), forward = cam.transform().forward();
+  std::vector<std::pair<Entry*, float>> keyed;
+  keyed.reserve(list.size());
+  for (Entry* e : list)
+    keyed.push_back({e, glm::dot(e->drawable->transform().position() - eye, forward)});
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    if (a.first->order != b.first->order) return a.first->order < b.first->order;
+    if (a.second != b.second) return a.second > b.second;  // farther first
+    return a.first->sceneIndex < b.first->sceneIndex;
+  });
+  for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].first;
+}
+}  // namespace
+
+struct Renderer::Impl {
+  gl::Batch batch;
+  GLuint fbo = 0, colour = 0;
+  glm::ivec2 fboSize{0};
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() {
+  if (impl_->fbo) {
+    glDeleteFramebuffers(1, &impl_->fbo);
+    glDeleteRenderbuffers(1, &impl_->colour);
+  }
+}
+
+std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version) {
+    if (error) *error = "no OpenGL ES context is current";
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer());
+}
+
+void Renderer::Finish() { glFinish(); }
+
+void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
+  auto start = std::chrono::steady_clock::now();
+  stats_ = {};
+  glm::ivec2 size(screen.z, screen.w);
+  std::vector<Camera*> cameras = Camera::allCameras();
+  for (Camera* c : cameras) c->SetTargetSize(size);
+
+  // One clear of the whole target, unless the first camera clears all of it anyway.
+  bool covered = screen == glm::ivec4(0, 0, framebuffer) && !cameras.empty() &&
+                 cameras[0]->clearFlags == CameraClear::SolidColor &&
+                 cameras[0]->pixelRect() == glm::vec4(0, 0, size);
+  glDisable(GL_DEPTH_TEST);
+  glViewport(0, 0, framebuffer.x, framebuffer.y);
+  if (!covered) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  std::vector<Entry> world, overlay;
+  Collect(world, overlay, stats_.skipped);
+  gl::Batch& batch = impl_->batch;
+  for (Camera* cam : cameras) {
+    glm::vec4 r = cam->pixelRect();
+    glm::ivec4 vp(screen.x + int(r.x), screen.y + int(r.y), int(r.z), int(r.w));
+    if (vp.z <= 0 || vp.w <= 0) continue;
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    if (cam->clearFlags == CameraClear::SolidColor) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(vp.x, vp.y, vp.z, vp.w);
+      glm::vec4 c = cam->clearColor;
+      glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
+    std::vector<Entry*> seen;
+    for (Entry& e : world)
+      if (cam->Sees(e.drawable->object().layer)) seen.push_back(&e);
+    SortForCamera(seen, *cam);
+    batch.Begin(cam->viewProjection(), cam, size, {screen.x, screen.y}, vp);
+    for (Entry* e : seen) e->drawable->Draw(batch);
+    stats_.quads += batch.quads();
+    stats_.drawCalls += batch.End();
+  }
+
+  if (!overlay.empty()) {
+    std::sort(overlay.begin(), overlay.end(), [](const Entry& a, const Entry& b) {
+      return a.order != b.order ? a.order < b.order : a.sceneIndex < b.sceneIndex;
+    });
+    glViewport(screen.x, screen.y, screen.z, screen.w);
+    glm::mat4 pixels = glm::ortho(0.f, float(size.x), 0.f, float(size.y), -1000.f, 1000.f);
+    batch.Begin(pixels, nullptr, size, {screen.x, screen.y}, screen);
+    for (Entry& e : overlay) e.drawable->Draw(batch);
+    stats_.quads += batch.quads();
+    stats_.drawCalls += batch.End();
+  }
+  for (Camera* c : cameras) c->SetTargetSize({0, 0});
+  batch.ForgetUnusedImages();
+  stats_.cpuMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::DrawOffscreen(glm::ivec2 size) {
+  Impl& m = *impl_;
+  if (m.fboSize != size) {
+    if (m.fbo) {
+      glDeleteFramebuffers(1, &m.fbo);
+      glDeleteRenderbuffers(1, &m.colour);
+    }
+    glGenFramebuffers(1, &m.fbo);
+    glGenRenderbuffers(1, &m.colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, m.colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colour);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      log::Error("offscreen picture: framebuffer incomplete");
+    m.fboSize = size;
+  }
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  DrawFrame(size, {0, 0, size});
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+}
+
+Image Renderer::ReadOffscreen() {
+  Impl& m = *impl_;
+  glm::ivec2 size = m.fboSize;
+  if (!m.fbo) return Image();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  Image image(size);
+  std::vector<uint8_t> rows(size_t(size.x) * size.y * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // OpenGL reads from the bottom row up; pictures are kept top row first.
+  size_t stride = size_t(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::copy_n(&rows[size_t(size.y - 1 - y) * stride], stride, image.data() + y * stride);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+  return image;
+}
+
+}  // namespace sg

@@ -1,0 +1,61 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/sprite_sheet.h"
+
+namespace sg {
+
+void Sprite::Describe(Schema<Sprite>& s) {
+  s.Field("sprite", &Sprite::sprite);
+  s.Field("color", &Sprite::color);
+  s.Field("sortingOrder", &Sprite::sortingOrder);
+  s.Field("flipX", &Sprite::flipX);
+  s.Field("flipY", &Sprite::flipY);
+  s.Operation("SetSprite", &Sprite::SetSprite);
+  s.Operation("SetColor", &Sprite::SetColor);
+}
+
+const SpriteFrame* Sprite::frame() const {
+  if (sprite != resolved_) {
+    resolved_ = sprite;
+    frame_ = sprite.empty() ? nullptr : SpriteLibrary::Get().Find(sprite);
+  }
+  return frame_;
+}
+
+void Sprite::Awake() { PlaceOnSheet(); }
+
+void Sprite::SetSprite(std::string name) {
+  sprite = std::move(name);
+  PlaceOnSheet();  // only the first drawing places an object that has no place yet
+}
+
+void Sprite::PlaceOnSheet() {
+  if (placed_ || sprite.empty()) return;
+  const SpriteFrame* f = frame();
+  if (!f) return;
+  placed_ = true;
+  Transform& t = transform();
+  if (t.positioned()) return;
+  glm::vec2 p = f->worldPivot();
+  t.SetLocalPosition({p.x, p.y, t.localPosition().z});
+}
+
+bool Sprite::visible() const { return color.a > 0 && frame() != nullptr; }
+
+bool Sprite::WorldCorners(glm::vec3 out[4]) const {
+  const SpriteFrame* f = frame();
+  if (!f) return false;
+  glm::vec4 r = f->localRect();
+  glm::mat4 m = transform().WorldMatrix();
+  glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
+  for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(c[i], 0, 1));
+  return true;
+}
+
+void Sprite::Draw(Painter& painter) {
+  const SpriteFrame* f = frame();
+  if (!f) return;
+  painter.DrawSprite(*f, transform().WorldMatrix(), f->localRect(), color, flipX, flipY);
+}
+
+}  // namespace sg

@@ -1,0 +1,44 @@
+// A baked sprite drawn at its object. A sprite whose object was given no position of its own
+// stands where its group was drawn on the sheet (relative to its parent), so scenes name the
+// picture and type no coordinates.
+#pragma once
+
+#include <string>
+
+#include "engine/render/drawable.h"
+
+namespace sg {
+
+struct SpriteFrame;
+
+class Sprite : public Drawable {
+ public:
+  std::string sprite;  // "<folder>/<sheet>/<group>"
+  Color color;         // tint; alpha 0 hides it without switching it off
+  int sortingOrder = 0;
+  bool flipX = false;
+  bool flipY = false;
+
+  static void Describe(Schema<Sprite>& s);
+
+  // Gives the object another drawing (a changed face); the object stays where it is.
+  void SetSprite(std::string name);
+  void SetColor(Color c) { color = c; }
+  const SpriteFrame* frame() const;  // null while the name does not resolve
+
+  // The drawing's corners in the world: bottom left, bottom right, top right, top left.
+  bool WorldCorners(glm::vec3 out[4]) const;
+
+  void Awake() override;
+  int drawOrder() const override { return sortingOrder; }
+  bool visible() const override;
+  void Draw(Painter& painter) override;
+
+ private:
+  void PlaceOnSheet();
+  mutable const SpriteFrame* frame_ = nullptr;
+  mutable std::string resolved_;  // the name frame_ belongs to
+  bool placed_ = false;
+};
+
+}  // namespace sg

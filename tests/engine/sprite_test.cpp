@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider2d.h"
+#include "engine/render/register.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_sheet.h"
+#include "engine/scene/log.h"
+#include "engine/scene/scene_loader.h"
+#include "fixture_atlas.h"
+#include "test_app.h"
+
+namespace sg {
+namespace {
+
+TEST(SheetToWorld, CentresTheSheetWithYUp) {
+  struct Case {
+    glm::vec2 sheet;
+    bool portrait;
+    glm::vec2 world;
+  } cases[] = {
+      {{960, 540}, false, {0, 0}},          {{0, 0}, false, {-9.6f, 5.4f}},
+      {{1920, 1080}, false, {9.6f, -5.4f}}, {{1060, 340}, false, {1, 2}},
+      {{540, 960}, true, {0, 0}},           {{0, 1920}, true, {-5.4f, -9.6f}},
+  };
+  for (const Case& c : cases) {
+    glm::vec2 w = SheetToWorld(c.sheet, c.portrait);
+    EXPECT_NEAR(w.x, c.world.x, 1e-5f);
+    EXPECT_NEAR(w.y, c.world.y, 1e-5f);
+  }
+}
+
+class SpriteTest : public ::testing::Test {
+ protected:
+  test::FixtureAtlas atlas{"sprite"};
+  test::TestApp t;
+};
+
+TEST_F(SpriteTest, ReadsEveryFieldOfTheBake) {
+  const SpriteFrame* lamp = SpriteLibrary::Get().Find("fix/room/lamp");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_EQ(lamp->atlasRect, glm::ivec4(0, 4, 4, 4));
+  EXPECT_EQ(lamp->pivot, glm::vec2(250, 600));
+  EXPECT_EQ(lamp->bakeScale, 0.5f);
+  EXPECT_EQ(lamp->slice, 12);
+  EXPECT_TRUE(lamp->hidden);
+  EXPECT_EQ(lamp->page, atlas.root / "baked/art/fix/room.png");
+  // Pivot at the bottom middle: the drawing stands on it.
+  EXPECT_EQ(lamp->localRect(), glm::vec4(-1.5f, 0, 3, 4));
+  glm::vec2 p = lamp->worldPivot();
+  EXPECT_NEAR(p.x, -7.1f, 1e-5f);
+  EXPECT_NEAR(p.y, -0.6f, 1e-5f);
+  // With no pivot written the crop's middle is the pivot.
+  const SpriteFrame* glass = SpriteLibrary::Get().Find("fix/room/glass");
+  ASSERT_NE(glass, nullptr);
+  EXPECT_EQ(glass->pivot, glm::vec2(1060, 540));
+  EXPECT_EQ(glass->localRect(), glm::vec4(-1, -1, 2, 2));
+
+  auto sheet = SpriteLibrary::Get().Sheet("fix/room");
+  ASSERT_EQ(sheet.size(), 4u);
+  EXPECT_EQ(sheet.front()->name, "fix/room/backdrop");
+}
+
+TEST_F(SpriteTest, StandsAtItsSheetPlaceUnlessPlaced) {
+  Object& lamp = t.app.CreateObject("Lamp");
+  lamp.transform().SetLocalScale(glm::vec3(2));
+  lamp.Add<Sprite>().SetSprite("fix/room/lamp");
+  EXPECT_NEAR(lamp.transform().position().x, -7.1f, 1e-5f);
+  EXPECT_NEAR(lamp.transform().position().y, -0.6f, 1e-5f);
+  glm::vec3 corners[4];
+  ASSERT_TRUE(lamp.Get<Sprite>()->WorldCorners(corners));
+  // Scaled about its pivot: twice as wide and still standing on it.
+  EXPECT_NEAR(corners[0].x, -7.1f - 3, 1e-4f);
+  EXPECT_NEAR(corners[0].y, -0.6f, 1e-4f);
+  EXPECT_NEAR(corners[2].y, -0.6f + 8, 1e-4f);
+
+  Object& placed = t.app.CreateObject("Placed");
+  placed.transform().SetPosition({3, 1, 0});
+  placed.Add<Sprite>().SetSprite("fix/room/lamp");
+  EXPECT_EQ(placed.transform().position(), glm::vec3(3, 1, 0));
+
+  // A second drawing never moves the object again.
+  lamp.transform().SetLocalPosition({0, 0, 0});
+  lamp.Get<Sprite>()->SetSprite("fix/room/glass");
+  EXPECT_EQ(lamp.transform().position(), glm::vec3(0));
+}
+
+TEST_F(SpriteTest, UnknownNamesReportOnceAndDrawNothing) {
+  std::vector<std::string> errors;
+  auto sub = log::Listen([&](const LogLine& l) {
+    if (l.level == LogLevel::Error) errors.push_back(l.text);
+  });
+  Object& o = t.app.CreateObject("Ghost");
+  Sprite& s = o.Add<Sprite>();
+  s.SetSprite("fix/room/nothing");
+  s.SetSprite("fix/room/nothing");
+  EXPECT_FALSE(s.visible());
+  s.SetSprite("fix/other/thing");  // a sheet that is not there
+  EXPECT_EQ(errors.size(), 3u);    // the unknown name once, then the missing sheet and its name
+  EXPECT_EQ(o.transform().position(), glm::vec3(0));
+}
+
+TEST_F(SpriteTest, SceneFilesPlaceSpritesByTheSheet) {
+  static bool registered = false;
+  if (!registered) {
+    RegisterRenderTypes(TypeRegistry::Get());
+    RegisterPhysicsTypes(TypeRegistry::Get());
+  }
+  registered = true;
+  std::filesystem::create_directories(atlas.root / "scenes");
+  std::ofstream(atlas.root / "scenes/Room.yaml") << R"(objects:
+  - name: Lamp
+    Sprite: {sprite: fix/room/lamp, sortingOrder: 2, color: "#ff000080", flipX: true}
+  - name: Moved
+    position: [0, 0]
+    Sprite: {sprite: fix/room/lamp}
+    BoxCollider2D: {size: [1, 2], offset: [0, 1], isTrigger: true, enabled: false}
+)";
+  Content::Get().SetRoots(atlas.root, atlas.root / "baked");
+  t.app.SetSceneBuilder(BuildSceneFromContent);
+  ASSERT_TRUE(t.app.LoadSceneNow("Room"));
+  Object* lamp = t.app.Find("Lamp");
+  ASSERT_NE(lamp, nullptr);
+  Sprite* s = lamp->Get<Sprite>();
+  EXPECT_EQ(s->sortingOrder, 2);
+  EXPECT_TRUE(s->flipX);
+  EXPECT_NEAR(s->color.a, 128 / 255.f, 1e-3f);
+  EXPECT_NEAR(lamp->transform().position().x, -7.1f, 1e-5f);
+  EXPECT_EQ(t.app.Find("Moved")->transform().position(), glm::vec3(0));
+  auto* box = t.app.Find("Moved")->Get<BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size, glm::vec2(1, 2));
+  EXPECT_TRUE(box->isTrigger);
+  EXPECT_FALSE(box->enabled());
+  EXPECT_TRUE(Collider2D::All().empty());
+}
+
+TEST(SpriteSheetFile, RefusesWhatIsNotADescription) {
+  auto dir = std::filesystem::temp_directory_path() / ("sg-badsheet-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "a.json") << R"({"sprites": [{"name": "x/a/b", "rect": [0, 0, 1, 1]}]})";
+  std::ofstream(dir / "b.json") << "{ not json";
+  std::vector<SpriteFrame> frames;
+  std::string error;
+  EXPECT_FALSE(ReadSpriteSheet(dir / "a.json", frames, &error));  // no atlas page
+  EXPECT_NE(error.find("page"), std::string::npos);
+  EXPECT_FALSE(ReadSpriteSheet(dir / "b.json", frames, &error));
+  EXPECT_FALSE(ReadSpriteSheet(dir / "none.json", frames, &error));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/application.h"
+#include "fixture_atlas.h"
+#include "host/headless/headless_host.h"
+
+namespace sg {
+namespace {
+
+TEST(HeadlessHost, ReadsSizes) {
+  struct Case {
+    const char* text;
+    bool ok;
+    glm::ivec2 size;
+  } cases[] = {{"1280x720", true, {1280, 720}},
+               {"1080x1920", true, {1080, 1920}},
+               {"1280", false, {}},
+               {"x720", false, {}},
+               {"12a0x720", false, {}},
+               {"0x720", false, {}},
+               {"1280x720x3", false, {}}};
+  for (const Case& c : cases) {
+    glm::ivec2 out{0};
+    EXPECT_EQ(ParseSize(c.text, out), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(out, c.size);
+  }
+}
+
+TEST(HeadlessHost, VirtualClockAndScriptedFingers) {
+  HeadlessHost host({.fps = 30, .size = {1280, 720}});
+  Input input;
+  Application app(host, input, 1);
+  host.Press(0, {10, 20});
+  host.Release(0, {10, 20});  // in the same frame: it must still be seen pressed
+  host.KeyDown("space");
+  host.Step(app);
+  EXPECT_DOUBLE_EQ(host.Now(), 1.0 / 30);
+  EXPECT_DOUBLE_EQ(app.clock().deltaTime, 1.0 / 30);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0)->phase, TouchPhase::Began);
+  EXPECT_FALSE(input.GetKeyDown("space"));  // queued after the release: it waits with it
+  host.Step(app);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0)->phase, TouchPhase::Ended);
+  EXPECT_TRUE(input.GetKeyDown("space"));
+  host.Step(app);
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_TRUE(input.GetKey("space"));
+
+  host.SetOrientation(Orientation::Portrait);
+  EXPECT_EQ(host.ScreenSize(), glm::ivec2(720, 1280));
+  host.RunFor(app, 1);
+  EXPECT_EQ(host.frames(), 33);
+  host.RequestQuit();
+  host.Step(app, 5);
+  EXPECT_TRUE(app.quitRequested());
+  EXPECT_EQ(host.frames(), 34);
+}
+
+// Two tinted sprites, one half transparent over the other, on a green clear.
+TEST(HeadlessHost, ScreenshotDrawsTintedSpritesWithPremultipliedBlending) {
+  test::FixtureAtlas atlas("shot");
+  HeadlessHost host({.size = {480, 270}});  // 25 px a world unit
+  Input input;
+  Application app(host, input, 1);
+  Object& cam = app.CreateObject("Main Camera");
+  cam.transform().SetPosition({0, 0, -10});
+  cam.Add<Camera>().clearColor = Color(0, 1, 0, 1);
+  Object& white = app.CreateObject("White");
+  Sprite& red = white.Add<Sprite>();
+  red.SetSprite("fix/room/white");  // world (0, 0), 2 units square
+  red.color = Color(1, 0, 0, 1);
+  Object& glass = app.CreateObject("Glass");
+  Sprite& blue = glass.Add<Sprite>();
+  blue.SetSprite("fix/room/glass");  // world (1, 0), half alpha
+  blue.color = Color(0, 0, 1, 1);
+  blue.sortingOrder = 1;
+  Object& gone = app.CreateObject("Gone");
+  gone.Add<Sprite>().SetSprite("fix/room/backdrop");
+  gone.Get<Sprite>()->color.a = 0;  // covers everything, but fully transparent
+  host.Step(app);
+
+  std::string error;
+  auto path = atlas.root / "shot.png";
+  ASSERT_TRUE(host.Screenshot(path, &error)) << error;
+  auto shot = LoadPng(path, &error);
+  ASSERT_TRUE(shot) << error;
+  ASSERT_EQ(shot->size(), glm::ivec2(480, 270));
+  auto at = [&](float x, float y) {  // world point to the picture's pixel (top row first)
+    return shot->At(int(240 + 25 * x), int(270 - 1 - (135 + 25 * y)));
+  };
+  auto expect = [&](float x, float y, glm::ivec3 want) {
+    glm::ivec3 got(glm::ivec4(at(x, y)));
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 2) << "at " << x << "," << y;
+  };
+  expect(-0.5f, 0, {255, 0, 0});       // red alone
+  expect(0.5f, 0.5f, {128, 0, 127});   // half blue over red
+  expect(1.5f, -0.5f, {0, 128, 127});  // half blue over the green clear
+  expect(-3, 0, {0, 255, 0});          // the clear
+  Renderer* r = host.renderer();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->lastFrame().quads, 2);
+  EXPECT_EQ(r->lastFrame().skipped, 1);
+  EXPECT_EQ(r->lastFrame().drawCalls, 1);  // both from one atlas: one run
+}
+
+}  // namespace
+}  // namespace sg
