@@ -3,6 +3,7 @@
 #include "app/component_types.h"
 #include "engine/animation/install.h"
 #include "engine/audio/install.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/content.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scene_loader.h"
@@ -19,19 +20,17 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
   app_->Provide(std::make_shared<PreferenceStore>(options_.dataDir / "saveData.txt"));
   app_->Provide(std::make_shared<DeviceFlags>(options_.dataDir / "device.json"));
   app_->Provide(std::make_shared<GameOptions>(options_));
+  pointer_ = std::make_unique<PointerDispatch>(*app_);
   InstallAnimation(*app_);
   InstallAudio(*app_, options_.silent);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  pointer_.reset();  // it unhooks from the application, so it goes first
+  app_.reset();
+}
 
 bool Game::Boot(const std::string& scene) { return app_->LoadSceneNow(scene); }
 
-bool Game::Frame(double dt) {
-  input_.BeginFrame();
-  if (!host_.Pump(input_)) app_->Quit();
-  app_->Frame(dt);
-  return !app_->quitRequested();
-}
 
 }  // namespace sg

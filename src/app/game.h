@@ -14,6 +14,7 @@
 namespace sg {
 
 class Host;
+class PointerDispatch;
 
 struct GameOptions {
   Settings settings;
@@ -32,17 +33,15 @@ class Game {
   Input& input() { return input_; }
   const GameOptions& options() const { return options_; }
 
-  // Loads the first scene; false when it does not exist.
+  // Loads the first scene; false when it does not exist. The host then runs the frames.
   bool Boot(const std::string& scene);
-  // One frame: the host's events, then the engine's frame of `dt` seconds.
-  // False once the player or the game asked to quit.
-  bool Frame(double dt);
 
  private:
   Host& host_;
   GameOptions options_;
   Input input_;
   std::unique_ptr<Application> app_;
+  std::unique_ptr<PointerDispatch> pointer_;
 };
 
 }  // namespace sg
