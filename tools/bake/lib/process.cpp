@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <system_error>
 
 extern char** environ;
 
@@ -27,7 +28,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::filesy
   std::error_code ec;
   auto tmp = std::filesystem::temp_directory_path(ec);
   std::string log_name = ((ec ? std::filesystem::path("/tmp") : tmp) / "bake-log-XXXXXX").string();
-  int log_fd = ::mkstemp(log_name.data());
+  int log_fd = ::mkostemp(log_name.data(), O_CLOEXEC);  // not inherited by other jobs' tools
   if (log_fd < 0) {
     result.exit_code = 127;
     result.output = std::string("cannot create a log file: ") + std::strerror(errno);

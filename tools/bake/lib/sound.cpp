@@ -90,13 +90,14 @@ std::optional<SoundInfo> Finish(const fs::path& wav, double peak, bool loop, con
   }
   auto level = work / "level.wav";
   auto r = RunProcess({"sox", wav.string(), "-e", "floating-point", "-b", "32", level.string(),
-                       "gain", "-n", std::to_string(peak)});
+                       "gain", "-n", std::to_string(peak)},
+                      work);
   if (!r.ok()) {
     diag.Error(where, "sox cannot level the sound: " + FirstLines(r.output));
     return std::nullopt;
   }
   auto ogg = work / "out.ogg";
-  r = RunProcess({"oggenc", "-Q", "-q", "4", "-o", ogg.string(), level.string()});
+  r = RunProcess({"oggenc", "-Q", "-q", "4", "-o", ogg.string(), level.string()}, work);
   if (!r.ok()) {
     diag.Error(where, "oggenc failed: " + FirstLines(r.output));
     return std::nullopt;
@@ -232,9 +233,10 @@ fs::path FindSoundFont() {
 }
 
 std::optional<SoundInfo> BakeTune(const fs::path& abc_in, const fs::path& out_ogg,
-                                  const fs::path& work, Diagnostics& diag) {
-  // Absolute, so a name can never be read as an option by the tools.
+                                  const fs::path& work_in, Diagnostics& diag) {
+  // Absolute, so that no name can be read as an option, and the tools may run in `work`.
   const fs::path abc = Absolute(abc_in);
+  const fs::path work = Absolute(work_in);
   auto text = ReadFile(abc);
   if (!text) {
     diag.Error(Where(abc_in), "cannot read the tune");
@@ -251,7 +253,7 @@ std::optional<SoundInfo> BakeTune(const fs::path& abc_in, const fs::path& out_og
   if (diag.Errors() != errors_before) return std::nullopt;
 
   auto mid = work / "tune.mid";
-  auto r = RunProcess({"abc2midi", abc.string(), "-o", mid.string()});
+  auto r = RunProcess({"abc2midi", abc.string(), "-o", mid.string()}, work);
   // abc2midi says "Error in line-char 12-5 : ..." and still exits 0, so read what it says.
   static const std::regex said(R"(^(Error|Warning) in line-char (\d+)-\d+ : (.*)$)");
   for (const auto& l : Lines(r.output)) {
@@ -290,7 +292,8 @@ std::optional<SoundInfo> BakeTune(const fs::path& abc_in, const fs::path& out_og
   auto render = work / "render.wav";
   r = RunProcess({"fluidsynth", "-n", "-i", "-q", "-F", render.string(), "-r",
                   std::to_string(kSampleRate), "-T", "wav", "-O", "float", font.string(),
-                  mid.string()});
+                  mid.string()},
+                  work);
   if (!r.ok() || !fs::exists(render)) {
     diag.Error(Where(abc_in), "fluidsynth cannot render the tune: " + FirstLines(r.output));
     return std::nullopt;
@@ -324,7 +327,8 @@ std::optional<SoundInfo> BakeTune(const fs::path& abc_in, const fs::path& out_og
 }
 
 std::optional<SoundInfo> BakeRecipe(const fs::path& file, const fs::path& out_ogg,
-                                    const fs::path& work, Diagnostics& diag) {
+                                    const fs::path& work_in, Diagnostics& diag) {
+  const fs::path work = Absolute(work_in);
   auto text = ReadFile(file);
   if (!text) {
     diag.Error(Where(file), "cannot read the recipe");
@@ -340,7 +344,8 @@ std::optional<SoundInfo> BakeRecipe(const fs::path& file, const fs::path& out_og
     std::vector<std::string> argv = {"sox", "-n", "-r", std::to_string(kSampleRate), "-c", "1",
                                      "-e", "floating-point", "-b", "32", out};
     argv.insert(argv.end(), layer.tokens.begin(), layer.tokens.end());
-    auto r = RunProcess(argv);
+    // In the scratch folder, so that even a stray file name in a chain stays in there.
+    auto r = RunProcess(argv, work);
     if (!r.ok()) {
       diag.Error(Where(file, layer.line), "sox: " + FirstLines(r.output));
       return std::nullopt;
@@ -360,7 +365,7 @@ std::optional<SoundInfo> BakeRecipe(const fs::path& file, const fs::path& out_og
   if (layers.size() > 1) argv.push_back("-m");
   argv.insert(argv.end(), layers.begin(), layers.end());
   argv.insert(argv.end(), {"-e", "floating-point", "-b", "32", mix});
-  auto r = RunProcess(argv);
+  auto r = RunProcess(argv, work);
   if (!r.ok()) {
     diag.Error(Where(file), "sox cannot mix the layers: " + FirstLines(r.output));
     return std::nullopt;
