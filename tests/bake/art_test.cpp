@@ -104,7 +104,8 @@ TEST(BakeSheet, KeepsTheWholeSoftShadowOfTheLiftFilter) {
 
 TEST(BakeSheet, SharesTheDefsOfUnderscoreFilesWithTheirFolderAndBelow) {
   TempDir dir;
-  dir.Write("art/_cast.svg", Sheet(R"~(<defs><g id="dot"><circle r="10" fill="#5b84a8"/></g></defs>)~"));
+  dir.Write("art/_cast.svg",
+            Sheet(R"~(<defs><g id="dot"><circle r="10" fill="#5b84a8"/></g></defs>)~"));
   dir.Write("art/ch1/_props.svg",
             Sheet(R"~(<defs><rect id="tile" width="30" height="30" fill="#a8bfa5"/></defs>)~"));
   auto room = dir.Write("art/ch1/room.svg", Sheet(R"~(
@@ -145,7 +146,8 @@ TEST(BakeSheet, ReportsContentFaultsWithFileAndLine) {
       {"<g id=\"a\" fill=\"url(#nogradient)\"><rect width=\"5\" height=\"5\"/></g>",
        "2: nothing has the id \"nogradient\""},
       {"<g id=\"a\"><use href=\"parts.svg#door\"/></g>", "2: there is no file \"parts.svg\""},
-      {"<g id=\"a\"><use href=\"../x.svg#door\"/></g>", "2: \"../x.svg\" is outside the sheet's folder"},
+      {"<g id=\"a\"><use href=\"../x.svg#door\"/></g>",
+       "2: \"../x.svg\" is outside the sheet's folder"},
       {"<g id=\"a\" data-scale=\"half\"><rect width=\"5\" height=\"5\"/></g>",
        "2: group \"a\": data-scale=\"half\""},
       {"<g id=\"a\" data-pivot=\"10\"><rect width=\"5\" height=\"5\"/></g>",
@@ -154,7 +156,8 @@ TEST(BakeSheet, ReportsContentFaultsWithFileAndLine) {
        "2: group \"a\": data-hidden=\"yes\""},
       {"<g id=\"a\" data-slice=\"40\"><rect width=\"50\" height=\"50\"/></g>",
        "2: group \"a\" has data-slice=\"40\""},
-      {"<g id=\"a\"><rect width=\"5\" height=\"5\" opacity=\"0\"/></g>", "2: group \"a\" draws nothing"},
+      {"<g id=\"a\"><rect width=\"5\" height=\"5\" opacity=\"0\"/></g>",
+       "2: group \"a\" draws nothing"},
       {"<g id=\"a\"><rect width=\"5\" height=\"5\"></g>", "2: not well-formed XML"},
   };
   for (const auto& c : cases) {
@@ -169,8 +172,9 @@ TEST(BakeSheet, ReportsContentFaultsWithFileAndLine) {
   }
 
   TempDir dir;
-  auto tall = dir.Write("art/a/t.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 800 600\">\n"
-                                       "<g id=\"a\"><rect width=\"5\" height=\"5\"/></g></svg>");
+  auto tall = dir.Write("art/a/t.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 800 600\">\n"
+                        "<g id=\"a\"><rect width=\"5\" height=\"5\"/></g></svg>");
   bake::Diagnostics diag;
   EXPECT_FALSE(bake::LoadSheet(tall, dir.path() / "art", diag));
   EXPECT_TRUE(diag.Mentions("t.svg:1: viewBox must be"));
@@ -178,7 +182,8 @@ TEST(BakeSheet, ReportsContentFaultsWithFileAndLine) {
 
 TEST(BakeSheet, WarnsWhereFeDropShadowWouldMakeADrawingVanish) {
   TempDir dir;
-  dir.Write("art/_cast.svg", Sheet("<defs>\n<filter id=\"drop\"><feDropShadow dy=\"4\"/></filter></defs>"));
+  dir.Write("art/_cast.svg",
+            Sheet("<defs>\n<filter id=\"drop\"><feDropShadow dy=\"4\"/></filter></defs>"));
   auto file = dir.Write("art/a/s.svg", Sheet("<g id=\"a\"><rect width=\"5\" height=\"5\"/></g>"));
   bake::Diagnostics diag;
   EXPECT_TRUE(bake::LoadSheet(file, dir.path() / "art", diag));
@@ -195,7 +200,11 @@ TEST(Preview, DrawsTheSheetAsAWholeRenderWouldAndHonoursShowAndHide) {
 <g id="cat" transform="translate(1660 846)" opacity="0.8"><ellipse rx="60" ry="90" fill="#efab63"/></g>
 )~";
   auto file = dir.Write("art/a/s.svg", Sheet(body));
-  auto hidden = dir.Write("art/a/h.svg", Sheet(body + R"~(<g id="note" data-hidden=""><rect x="100" y="100" width="50" height="50" fill="#3b3049"/></g>)~"));
+  auto hidden = dir.Write(
+      "art/a/h.svg",
+      Sheet(
+          body +
+          R"~(<g id="note" data-hidden=""><rect x="100" y="100" width="50" height="50" fill="#3b3049"/></g>)~"));
 
   // The reference: librsvg drawing the whole document at once.
   GError* err = nullptr;
@@ -220,7 +229,8 @@ TEST(Preview, DrawsTheSheetAsAWholeRenderWouldAndHonoursShowAndHide) {
   for (int y = 0; y < 1080; ++y)
     for (int x = 0; x < 1920; ++x)
       for (int c = 0; c < 32; c += 8)
-        worst = std::max(worst, std::abs(int((a.at(x, y) >> c) & 255) - int((b.at(x, y) >> c) & 255)));
+        worst =
+            std::max(worst, std::abs(int((a.at(x, y) >> c) & 255) - int((b.at(x, y) >> c) & 255)));
   EXPECT_LE(worst, 2);
 
   ASSERT_TRUE(bake::Preview(hidden, shot, {}, {}, diag));

@@ -1,8 +1,8 @@
 // `bake all`: what gets rebaked, what is skipped, and what is cleaned away.
 #include <gtest/gtest.h>
 
-#include "baker.hpp"
 #include "bake/fixture.hpp"
+#include "baker.hpp"
 #include "process.hpp"
 
 namespace {
@@ -13,9 +13,12 @@ TEST(BakeAll, RebakesOnlyWhatChangedAndRemovesWhatIsGone) {
   if (!bake::HaveProgram("sox") || !bake::HaveProgram("oggenc")) GTEST_SKIP() << "no sox/oggenc";
   TempDir dir;
   auto content = dir.path() / "content";
-  dir.Write("content/art/_cast.svg", Sheet(R"~(<defs><circle id="dot" r="10" fill="#5b84a8"/></defs>)~"));
-  dir.Write("content/art/ch1/room.svg", Sheet(R"~(<g id="him"><use href="#dot" x="500" y="400"/></g>)~"));
-  dir.Write("content/art/ch1/hall.svg", Sheet(R"~(<g id="door"><rect width="90" height="200" fill="#a9714b"/></g>)~"));
+  dir.Write("content/art/_cast.svg",
+            Sheet(R"~(<defs><circle id="dot" r="10" fill="#5b84a8"/></defs>)~"));
+  dir.Write("content/art/ch1/room.svg",
+            Sheet(R"~(<g id="him"><use href="#dot" x="500" y="400"/></g>)~"));
+  dir.Write("content/art/ch1/hall.svg",
+            Sheet(R"~(<g id="door"><rect width="90" height="200" fill="#a9714b"/></g>)~"));
   dir.Write("content/sound/ui/tap.sox", "synth 0.05 sine 600 fade 0 0.05 0.04\n");
 
   bake::BakeOptions opt{content, dir.path() / "out", 4};
@@ -35,7 +38,8 @@ TEST(BakeAll, RebakesOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_EQ(s.unchanged, 3);
 
   // Shared defs are an input of every sheet below them; a deleted output is rebaked.
-  dir.Write("content/art/_cast.svg", Sheet(R"~(<defs><circle id="dot" r="12" fill="#e0786a"/></defs>)~"));
+  dir.Write("content/art/_cast.svg",
+            Sheet(R"~(<defs><circle id="dot" r="12" fill="#e0786a"/></defs>)~"));
   fs::remove(opt.out / "sound/ui/tap.ogg");
   ASSERT_EQ(bake::Bake(opt, &s), 0);
   EXPECT_EQ(s.baked, 3);

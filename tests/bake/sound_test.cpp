@@ -52,9 +52,14 @@ TEST(Loop, FoldsTheRingPastTheCutOntoTheStart) {
 
 TEST(Recipe, RefusesAnythingButPlainWordsAndNumbers) {
   const char* bad[] = {
-      "synth 0.2 sine 880; rm -rf /",   "synth 0.2 sine 880 > /tmp/out", "synth $(whoami)",
-      "synth 0.2 sine 880 |tee x",      "synth \"0.2\" sine 880",        "synth 0.2 sine 880 ../x.wav",
-      "synth 0.2 sine 880 `id`",        "synth 0.2 sine 880 a=b",
+      "synth 0.2 sine 880; rm -rf /",
+      "synth 0.2 sine 880 > /tmp/out",
+      "synth $(whoami)",
+      "synth 0.2 sine 880 |tee x",
+      "synth \"0.2\" sine 880",
+      "synth 0.2 sine 880 ../x.wav",
+      "synth 0.2 sine 880 `id`",
+      "synth 0.2 sine 880 a=b",
   };
   for (const char* line : bad) {
     bake::Diagnostics diag;
@@ -74,8 +79,8 @@ TEST(Recipe, RefusesAnythingButPlainWordsAndNumbers) {
   EXPECT_EQ(r->layers[1].line, 3);
   EXPECT_EQ(r->layers[1].tokens.front(), "synth");
 
-  for (const char* text : {"# nothing here\n", "# peak loud\nsynth 1 sine 440\n",
-                           "%%peak -3\nsynth 1 sine 440\n"}) {
+  for (const char* text :
+       {"# nothing here\n", "# peak loud\nsynth 1 sine 440\n", "%%peak -3\nsynth 1 sine 440\n"}) {
     bake::Diagnostics d;
     EXPECT_FALSE(bake::ParseRecipe("fx/tap.sox", text, d)) << text;
   }

@@ -41,7 +41,8 @@ std::vector<fs::path> BakeSheet(const fs::path& sheet_file, const fs::path& art_
   if (!PackShelves(sizes, packing, error)) {
     // Name the culprit: the first sprite that cannot fit.
     for (const auto& s : sprites)
-      if (s.image.width + 2 * kExtrude > kMaxPageSide || s.image.height + 2 * kExtrude > kMaxPageSide)
+      if (s.image.width + 2 * kExtrude > kMaxPageSide ||
+          s.image.height + 2 * kExtrude > kMaxPageSide)
         diag.Error(Where(sheet->file, s.group.line),
                    "group \"" + s.group.id + "\" bakes to " + std::to_string(s.image.width) + "x" +
                        std::to_string(s.image.height) + " px, more than an atlas page of " +
@@ -133,8 +134,8 @@ bool Preview(const fs::path& sheet_file, const fs::path& out_png,
   if (diag.Errors() != errors_before) return false;
 
   std::set<std::string> shown(show.begin(), show.end()), hidden(hide.begin(), hide.end());
-  cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheet->width,
-                                                       sheet->height);
+  cairo_surface_t* canvas =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheet->width, sheet->height);
   cairo_t* cr = cairo_create(canvas);
   for (const auto& s : sprites) {
     bool visible = (!s.group.hidden || shown.count(s.group.id)) && !hidden.count(s.group.id);

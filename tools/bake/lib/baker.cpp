@@ -182,7 +182,8 @@ int Bake(const BakeOptions& opt, BakeSummary* summary_out) {
   for (const auto& j : jobs) current[j.key] = true;
   for (auto it = entries.begin(); it != entries.end();) {
     const std::string& key = it.key();
-    bool ours = (opt.art && key.rfind("art/", 0) == 0) || (opt.sound && key.rfind("sound/", 0) == 0);
+    bool ours =
+        (opt.art && key.rfind("art/", 0) == 0) || (opt.sound && key.rfind("sound/", 0) == 0);
     if (!ours || current.count(key)) {
       ++it;
       continue;

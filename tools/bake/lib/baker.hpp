@@ -1,5 +1,12 @@
 // `bake all|art|sound`: finds the sources under the content folder, bakes those whose inputs
 // changed since the manifest last saw them, in parallel, and keeps the indexes up to date.
+//
+// In the out folder:
+//   manifest.json       per output key, the hash of its inputs and the files it made
+//   art/...             see art.hpp
+//   sound/<folder>/<name>.ogg, 44.1 kHz Vorbis: tunes in stereo, recipes in mono
+//   sound/index.json    { "<folder>/<name>": { "file", "seconds", "frames", "channels", "loop" } }
+//                       a loop's frames are exactly its musical length
 #pragma once
 
 #include <filesystem>

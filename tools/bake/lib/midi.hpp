@@ -9,9 +9,9 @@
 namespace bake {
 
 struct MidiLength {
-  long end_tick = 0;     // the last end-of-track
-  long music_tick = 0;   // end_tick rounded to the nearest beat of the time signature
-  double seconds = 0;    // music_tick through the tempo map
+  long end_tick = 0;    // the last end-of-track
+  long music_tick = 0;  // end_tick rounded to the nearest beat of the time signature
+  double seconds = 0;   // music_tick through the tempo map
   int notes = 0;
 };
 

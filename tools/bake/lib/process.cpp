@@ -76,7 +76,8 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::filesy
   ::lseek(log_fd, 0, SEEK_SET);
   char buf[4096];
   ssize_t n;
-  while ((n = ::read(log_fd, buf, sizeof buf)) > 0) result.output.append(buf, static_cast<size_t>(n));
+  while ((n = ::read(log_fd, buf, sizeof buf)) > 0)
+    result.output.append(buf, static_cast<size_t>(n));
   ::close(log_fd);
   return result;
 }

@@ -1,5 +1,6 @@
 #include "sheet.hpp"
 
+#include <fmt/format.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -86,15 +87,14 @@ DocPtr ParseXml(const fs::path& file, const std::string& text, Diagnostics& diag
   ctxt->_private = &first;
   ctxt->sax->serror = KeepFirstError;
   // No network, no entity expansion from outside: a sheet is only what is written in it.
-  xmlDoc* doc = xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()),
-                                  file.c_str(), nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR |
-                                      XML_PARSE_NOWARNING);
+  xmlDoc* doc = xmlCtxtReadMemory(
+      ctxt, text.data(), static_cast<int>(text.size()), file.c_str(), nullptr,
+      XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc) {
     const xmlError* e = xmlCtxtGetLastError(ctxt);
     long line = first.have ? first.line : (e ? e->line : 0);
-    std::string message = first.have ? first.message
-                                     : (e && e->message ? Trim(e->message) : "unknown fault");
+    std::string message =
+        first.have ? first.message : (e && e->message ? Trim(e->message) : "unknown fault");
     diag.Error(Where(file, line), "not well-formed XML: " + message);
   }
   xmlFreeParserCtxt(ctxt);
@@ -321,9 +321,8 @@ std::optional<Sheet> LoadSheet(const fs::path& file, const fs::path& art_root, D
   for (auto& sf : shared)
     for (xmlNode* d : sf.defs)
       Walk(d, [&](xmlNode* n) {
-        ForEachReference(n, [&](const std::string& t, long line) {
-          check_ref(t, line, sf.file, false);
-        });
+        ForEachReference(
+            n, [&](const std::string& t, long line) { check_ref(t, line, sf.file, false); });
       });
   Walk(root, [&](xmlNode* n) {
     ForEachReference(n, [&](const std::string& t, long line) { check_ref(t, line, file, true); });
@@ -347,7 +346,7 @@ std::optional<Sheet> LoadSheet(const fs::path& file, const fs::path& art_root, D
     g.order = static_cast<int>(sheet.groups.size());
     auto where = Where(file, g.line);
     auto bad = [&](const std::string& attr, const std::string& value, const std::string& want) {
-      diag.Error(where, "group \"" + g.id + "\": " + attr + "=\"" + value + "\": " + want);
+      diag.Error(where, fmt::format("group \"{}\": {}=\"{}\": {}", g.id, attr, value, want));
     };
 
     for (xmlAttr* a = c->properties; a; a = a->next) {

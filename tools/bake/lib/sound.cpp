@@ -76,8 +76,9 @@ float PeakOf(const std::vector<float>& samples) {
 }
 
 // The last steps for every sound: level it with SoX, encode it, move it into place.
-std::optional<SoundInfo> Finish(const fs::path& wav, double peak, bool loop, const fs::path& out_ogg,
-                                const fs::path& work, const std::string& where, Diagnostics& diag) {
+std::optional<SoundInfo> Finish(const fs::path& wav, double peak, bool loop,
+                                const fs::path& out_ogg, const fs::path& work,
+                                const std::string& where, Diagnostics& diag) {
   std::vector<float> samples;
   int channels = 0, rate = 0;
   if (!ReadSound(wav, samples, channels, rate)) {
@@ -171,7 +172,8 @@ std::optional<Recipe> ParseRecipe(const fs::path& file, const std::string& text,
         if (auto p = Peak(m[1].str()))
           recipe.peak = *p;
         else
-          diag.Error(Where(file, n), "# peak takes a level in dBFS from -60 to 0, as in # peak -12");
+          diag.Error(Where(file, n),
+                     "# peak takes a level in dBFS from -60 to 0, as in # peak -12");
       }
       continue;
     }
@@ -283,17 +285,18 @@ std::optional<SoundInfo> BakeTune(const fs::path& abc_in, const fs::path& out_og
 
   auto font = FindSoundFont();
   if (font.empty()) {
-    diag.Error(Where(abc_in), "no General MIDI sound font is installed "
-                              "(the package musescore-general-soundfont-small has one)");
+    diag.Error(Where(abc_in),
+               "no General MIDI sound font is installed "
+               "(the package musescore-general-soundfont-small has one)");
     return std::nullopt;
   }
   // FluidSynth's file renderer plays on until every voice has died away, so the render holds
   // the whole ring after the last bar.
   auto render = work / "render.wav";
-  r = RunProcess({"fluidsynth", "-n", "-i", "-q", "-F", render.string(), "-r",
-                  std::to_string(kSampleRate), "-T", "wav", "-O", "float", font.string(),
-                  mid.string()},
-                  work);
+  r = RunProcess(
+      {"fluidsynth", "-n", "-i", "-q", "-F", render.string(), "-r", std::to_string(kSampleRate),
+       "-T", "wav", "-O", "float", font.string(), mid.string()},
+      work);
   if (!r.ok() || !fs::exists(render)) {
     diag.Error(Where(abc_in), "fluidsynth cannot render the tune: " + FirstLines(r.output));
     return std::nullopt;
@@ -341,8 +344,9 @@ std::optional<SoundInfo> BakeRecipe(const fs::path& file, const fs::path& out_og
   for (size_t i = 0; i < recipe->layers.size(); ++i) {
     const auto& layer = recipe->layers[i];
     auto out = (work / ("layer-" + std::to_string(i) + ".wav")).string();
-    std::vector<std::string> argv = {"sox", "-n", "-r", std::to_string(kSampleRate), "-c", "1",
-                                     "-e", "floating-point", "-b", "32", out};
+    std::vector<std::string> argv = {"sox", "-n", "-r", std::to_string(kSampleRate),
+                                     "-c",  "1",  "-e", "floating-point",
+                                     "-b",  "32", out};
     argv.insert(argv.end(), layer.tokens.begin(), layer.tokens.end());
     // In the scratch folder, so that even a stray file name in a chain stays in there.
     auto r = RunProcess(argv, work);

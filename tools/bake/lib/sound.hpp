@@ -41,8 +41,7 @@ struct Recipe {
 };
 // Every token becomes an argument of SoX, so only plain words and numbers pass
 // (letters, digits and . - + : %); anything else is refused with its line.
-std::optional<Recipe> ParseRecipe(const fs::path& file, const std::string& text,
-                                  Diagnostics& diag);
+std::optional<Recipe> ParseRecipe(const fs::path& file, const std::string& text, Diagnostics& diag);
 
 // Cuts interleaved samples to `length` frames, mixing whatever rings past the cut back onto the
 // start (wrapping again if the ring outlasts the loop), so the loop repeats seamlessly.

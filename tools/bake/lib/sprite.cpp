@@ -28,14 +28,13 @@ std::string TakeError(GError* err) {
 }
 
 HandlePtr OpenSheet(const Sheet& sheet, Diagnostics& diag) {
-  GInputStream* stream = g_memory_input_stream_new_from_data(sheet.svg.data(),
-                                                             static_cast<gssize>(sheet.svg.size()),
-                                                             nullptr);
+  GInputStream* stream = g_memory_input_stream_new_from_data(
+      sheet.svg.data(), static_cast<gssize>(sheet.svg.size()), nullptr);
   // The sheet's own path is the base, so `parts.svg#door` and images resolve beside it.
   GFile* base = g_file_new_for_path(sheet.file.c_str());
   GError* err = nullptr;
-  RsvgHandle* h = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr,
-                                                   &err);
+  RsvgHandle* h =
+      rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &err);
   g_object_unref(base);
   g_object_unref(stream);
   if (!h) {
@@ -200,8 +199,8 @@ std::vector<Sprite> RenderSprites(const Sheet& sheet, Diagnostics& diag) {
     s.group = g;
     s.name = sheet.name + "/" + g.id;
     s.image = Crop(full, crop);
-    s.sheet_rect = {rx + crop.x0 / g.scale, ry + crop.y0 / g.scale,
-                    (crop.x1 - crop.x0) / g.scale, (crop.y1 - crop.y0) / g.scale};
+    s.sheet_rect = {rx + crop.x0 / g.scale, ry + crop.y0 / g.scale, (crop.x1 - crop.x0) / g.scale,
+                    (crop.y1 - crop.y0) / g.scale};
     s.pivot_x = g.has_pivot ? g.pivot_x : s.sheet_rect.x + s.sheet_rect.w / 2;
     s.pivot_y = g.has_pivot ? g.pivot_y : s.sheet_rect.y + s.sheet_rect.h / 2;
     if (g.slice > 0 && (2 * g.slice >= s.sheet_rect.w || 2 * g.slice >= s.sheet_rect.h)) {
@@ -225,8 +224,8 @@ cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned
 
 std::string EncodePng(const Image& image) {
   // Cairo keeps premultiplied pixels and un-premultiplies them on the way into the PNG.
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, image.width),
-                                                        std::max(1, image.height));
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, std::max(1, image.width), std::max(1, image.height));
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
