@@ -13,6 +13,11 @@
 #include "baker.hpp"
 #include "diag.hpp"
 
+// Fontconfig, under librsvg's text, keeps its font cache for the life of the process and never
+// frees it; under the leak checker that would fail every sanitized build that bakes a sheet
+// with words in it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   CLI::App app{"Bakes Small Gestures' pictures and sound"};
   app.require_subcommand(1);
