@@ -16,6 +16,7 @@
 // Fontconfig, under librsvg's text, keeps its font cache for the life of the process and never
 // frees it; under the leak checker that would fail every sanitized build that bakes a sheet
 // with words in it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the leak checker looks for.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int main(int argc, char** argv) {

@@ -52,8 +52,10 @@ bool PackShelves(const std::vector<Size>& sizes, Packing& out, std::string& erro
   }
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return sizes[a].h != sizes[b].h ? sizes[a].h > sizes[b].h : sizes[a].w > sizes[b].w;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (sizes[a].h != sizes[b].h) return sizes[a].h > sizes[b].h;
+    if (sizes[a].w != sizes[b].w) return sizes[a].w > sizes[b].w;
+    return a < b;  // the same sheet always packs the same way
   });
 
   // Try each power-of-two width that holds the widest sprite; keep the fewest pages, then the
