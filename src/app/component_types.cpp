@@ -3,6 +3,10 @@
 
 #include "core/event_hub.h"
 #include "core/game_controller.h"
+#include "core/game_stage.h"
+#include "core/music.h"
+#include "engine/render/screen_cover.h"
+#include "engine/story/music_manager.h"
 #include "core/sound_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -27,6 +31,8 @@ void RegisterComponentTypes() {
   r.Add<AudioSource>("AudioSource");
   RegisterRenderTypes(r);
   RegisterPhysicsTypes(r);
+  r.Add<ScreenCover>("ScreenCover");
+  r.Add<MusicManager>("MusicManager");
   r.Add<Flowchart>("Flowchart");
   r.Add<SayDialog>("SayDialog");
   r.Add<DialogInput>("DialogInput");
@@ -34,6 +40,8 @@ void RegisterComponentTypes() {
   r.Add<MyEventManager>("MyEventManager");
   r.Add<MyEventTrigger>("MyEventTrigger");
   r.Add<MySEController>("MySEController");
+  r.Add<MyMusicManager>("MyMusicManager");
+  r.Add<GameStage>("GameStage");
   // Game core and shell
   r.Add<GameController>("GameController");
   r.Add<IosPermissonController>("IosPermissonController");
