@@ -17,6 +17,7 @@
 #include "engine/story/menu_dialog.h"
 #include "engine/story/say_dialog.h"
 #include "engine/scene/schema.h"
+#include "shell/screen_fitting.h"
 #include "shell/startup/first_launch.h"
 
 namespace sg {
@@ -47,6 +48,8 @@ void RegisterComponentTypes() {
   r.Add<IosPermissonController>("IosPermissonController");
   r.Add<IntroController>("IntroController");
   r.Add<FirstSceneController>("FirstSceneController");
+  r.Add<ScreenRatioFitter>("ScreenRatioFitter");
+  r.Add<ScreenRatioFitterProtrait>("ScreenRatioFitterProtrait");
 }
 
 }  // namespace sg
