@@ -2,11 +2,11 @@
 //
 //   {"sheet": "home/livingroom", "orientation": "landscape", "alpha": "straight",
 //    "pages": [{"file": "livingroom.png", "size": [1024, 512]}],
-//    "sprites": [{"name": "home/livingroom/lamp", "page": 0, "rect": [x, y, w, h],
-//                 "sheetRect": [x, y, w, h], "pivot": [x, y], "scale": 1, "slice": 0,
+//    "sprites": [{"name": "home/livingroom/lamp", "page": 0, "atlas": [x, y, w, h],
+//                 "rect": [x, y, w, h], "pivot": [x, y], "scale": 1, "slice": 0,
 //                 "hidden": false, "order": 3}]}
 //
-// Pages are relative to the description's folder; rects count from the top left.
+// "atlas" is the place in the page, "rect" the place on the sheet. Pages are relative to the description's folder; rects count from the top left.
 #include "engine/render/sprite_sheet.h"
 
 #include <fstream>
@@ -64,9 +64,9 @@ bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>
       SpriteFrame f;
       f.name = s.at("name").get<std::string>();
       f.page = PagePath(pages, s.value("page", 0), file.parent_path());
-      glm::vec4 atlas = ReadVec<4>(s, "rect", glm::vec4(0));
-      f.atlasRect = glm::ivec4(atlas);
-      f.sheetRect = ReadVec<4>(s, "sheetRect", glm::vec4(0));
+      // The bake writes the place in the atlas as "atlas" and the place on the sheet as "rect".
+      f.atlasRect = glm::ivec4(ReadVec<4>(s, "atlas", glm::vec4(0)));
+      f.sheetRect = ReadVec<4>(s, "rect", glm::vec4(0));
       glm::vec2 centre(f.sheetRect.x + f.sheetRect.z / 2, f.sheetRect.y + f.sheetRect.w / 2);
       f.pivot = ReadVec<2>(s, "pivot", centre);
       f.bakeScale = s.value("scale", 1.f);
