@@ -212,6 +212,13 @@ bool BuildSceneFromContent(Application& app, Scene& scene, std::string_view name
   return true;
 }
 
+bool FieldTraits<SceneName>::Set(SceneName& out, const Value& v, Resolver& r) {
+  out.name = v.AsString();
+  if (out.name.empty() || Content::Get().ScenePath(out.name)) return true;
+  r.Fail(v, "no scene named \"" + out.name + "\"");
+  return false;
+}
+
 bool FieldTraits<TemplateRef>::Set(TemplateRef& out, const Value& v, Resolver& r) {
   out.t = nullptr;
   if (v.IsNull()) return true;

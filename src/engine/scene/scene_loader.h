@@ -53,6 +53,18 @@ int ContentErrorCount();
 void ResetContentErrors();
 void ReportContentError(const Value& at, const std::string& message);
 
+// A scene named in a field (`nextscene: Reminder`): content that names a scene that does not
+// exist fails the content check where it is written, not when a player gets there.
+struct SceneName {
+  std::string name;
+  operator const std::string&() const { return name; }
+};
+template <>
+struct FieldTraits<SceneName> {
+  static const char* Name() { return "scene"; }
+  static bool Set(SceneName& out, const Value& v, Resolver& r);
+};
+
 // A template named in a field: `Store: GoodStore`.
 struct TemplateRef {
   const Template* t = nullptr;

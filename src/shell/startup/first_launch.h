@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_loader.h"
 
 namespace sg {
 
@@ -30,7 +31,7 @@ class IntroController : public Component {
  public:
   static void Describe(Schema<IntroController>& s);
   void OnAnimeEnd();
-  std::string nextscene;
+  SceneName nextscene;
 };
 
 class FirstSceneController : public Component {
