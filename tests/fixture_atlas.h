@@ -34,15 +34,15 @@ class FixtureAtlas {
     WritePng(dir / "room.png", atlas, true);
     std::ofstream(dir / "room.json") << R"({
   "sheet": "fix/room", "orientation": "landscape", "alpha": "straight",
-  "pages": [{"file": "room.png", "size": [16, 8]}],
+  "pages": ["room.png"],
   "sprites": [
-    {"name": "fix/room/backdrop", "page": 0, "rect": [8, 0, 8, 8],
-     "sheetRect": [0, 0, 1920, 1080], "order": 0},
-    {"name": "fix/room/white", "page": 0, "rect": [0, 0, 4, 4],
-     "sheetRect": [860, 440, 200, 200], "order": 1},
-    {"name": "fix/room/glass", "page": 0, "rect": [4, 0, 4, 4],
-     "sheetRect": [960, 440, 200, 200], "order": 2},
-    {"name": "fix/room/lamp", "page": 0, "rect": [0, 4, 4, 4], "sheetRect": [100, 200, 300, 400],
+    {"name": "fix/room/backdrop", "page": 0, "atlas": [8, 0, 8, 8],
+     "rect": [0, 0, 1920, 1080], "order": 0},
+    {"name": "fix/room/white", "page": 0, "atlas": [0, 0, 4, 4],
+     "rect": [860, 440, 200, 200], "order": 1},
+    {"name": "fix/room/glass", "page": 0, "atlas": [4, 0, 4, 4],
+     "rect": [960, 440, 200, 200], "order": 2},
+    {"name": "fix/room/lamp", "page": 0, "atlas": [0, 4, 4, 4], "rect": [100, 200, 300, 400],
      "pivot": [250, 600], "scale": 0.5, "slice": 12, "hidden": true, "order": 3}
   ]
 })";

@@ -52,14 +52,14 @@ inline void WriteDemoSheet(const std::filesystem::path& root) {
   WritePng(dir / "room.png", atlas, true);
   std::ofstream(dir / "room.json") << R"({
   "sheet": "demo/room", "orientation": "landscape", "alpha": "straight",
-  "pages": [{"file": "room.png", "size": [1024, 1024]}],
+  "pages": ["room.png"],
   "sprites": [
-    {"name": "demo/room/backdrop", "page": 0, "rect": [0, 0, 960, 540],
-     "sheetRect": [0, 0, 1920, 1080], "scale": 0.5, "order": 0},
-    {"name": "demo/room/disc", "page": 0, "rect": [0, 560, 128, 128],
-     "sheetRect": [896, 476, 128, 128], "order": 1},
-    {"name": "demo/room/tile", "page": 0, "rect": [140, 560, 128, 128],
-     "sheetRect": [1300, 600, 128, 128], "order": 2}
+    {"name": "demo/room/backdrop", "page": 0, "atlas": [0, 0, 960, 540],
+     "rect": [0, 0, 1920, 1080], "scale": 0.5, "order": 0},
+    {"name": "demo/room/disc", "page": 0, "atlas": [0, 560, 128, 128],
+     "rect": [896, 476, 128, 128], "order": 1},
+    {"name": "demo/room/tile", "page": 0, "atlas": [140, 560, 128, 128],
+     "rect": [1300, 600, 128, 128], "order": 2}
   ]
 })";
   Content::Get().SetRoots(root, root);
