@@ -16,7 +16,9 @@ class QuietHost : public Host {
   Orientation orientation() const override { return orientation_; }
   void Present() override {}
   bool WantsDrawing() const override { return false; }
+  double LocalWallClock() override { return wallClock; }
   double now = 0;
+  double wallClock = 1'700'000'000.0;
   glm::ivec2 size{1920, 1080};
 
  private:

@@ -23,7 +23,10 @@ void Guarded(Component& c, const char* what, Fn&& fn) {
 }  // namespace
 
 Application::Application(Host& host, Input& input, uint64_t seed)
-    : host_(host), input_(input), random_(seed), routines_(clock_),
+    : host_(host),
+      input_(input),
+      random_(seed),
+      routines_(clock_),
       scene_(std::make_unique<Scene>("")) {
   previous_ = g_current;
   g_current = this;
@@ -44,7 +47,8 @@ Application::~Application() {
 }
 
 Application& Application::Current() {
-  if (!g_current) std::terminate();  // engine code used outside any application: a programming error
+  if (!g_current)
+    std::terminate();  // engine code used outside any application: a programming error
   return *g_current;
 }
 bool Application::Exists() { return g_current != nullptr; }

@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/clock.h"
@@ -20,11 +24,11 @@ class Input;
 
 // Where a subsystem's work stands in the frame.
 enum class Phase {
-  Input,      // touches and their callbacks
-  FixedStep,  // once per physics step, after the components' FixedUpdate
-  Animate,    // tweens and animators, after routines
-  Draw,       // after LateUpdate, when the host draws
-  SceneLoaded,// after a scene has been built, before its first frame
+  Input,        // touches and their callbacks
+  FixedStep,    // once per physics step, after the components' FixedUpdate
+  Animate,      // tweens and animators, after routines
+  Draw,         // after LateUpdate, when the host draws
+  SceneLoaded,  // after a scene has been built, before its first frame
 };
 
 class Application {
@@ -64,6 +68,35 @@ class Application {
 
   void AddHook(Phase phase, std::function<void()> hook);
 
+  // Services of this application (the mixer, the save store...): made on first use, or
+  // provided at start-up, and gone with the application.
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it == services_.end()) {
+      if constexpr (std::is_default_constructible_v<T>)
+        it = services_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+      else
+        throw std::logic_error(std::string("a service was not set up at start-up: ") +
+                               typeid(T).name());
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  void Provide(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  // A provided service, or null: for services that cannot make themselves.
+  template <class T>
+  T* Find() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  bool Has() const {
+    return services_.count(std::type_index(typeid(T))) > 0;
+  }
+
   // One frame of `realDelta` seconds.
   void Frame(double realDelta);
   void Quit();
@@ -100,6 +133,7 @@ class Application {
   std::vector<Ref<Object>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<std::pair<Phase, std::function<void()>>> hooks_;
+  std::map<std::type_index, std::shared_ptr<void>> services_;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
   int building_ = 0;

@@ -5,9 +5,9 @@
 namespace sg {
 
 struct Clock {
-  double time = 0;               // game time: stands still while timeScale is 0
-  double deltaTime = 0;          // game time of the current frame
-  double unscaledTime = 0;       // real time since start, as the host reports it
+  double time = 0;          // game time: stands still while timeScale is 0
+  double deltaTime = 0;     // game time of the current frame
+  double unscaledTime = 0;  // real time since start, as the host reports it
   double unscaledDeltaTime = 0;
   double timeScale = 1;
   double fixedDeltaTime = 0.02;  // one physics step

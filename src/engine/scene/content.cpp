@@ -14,7 +14,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
@@ -92,6 +93,7 @@ void Content::SetRoots(fs::path sources, fs::path baked) {
   sources_ = std::move(sources);
   baked_ = std::move(baked);
   yaml_.clear();
+  ++generation_;
   Index();
 }
 

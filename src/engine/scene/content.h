@@ -24,12 +24,15 @@ class Content {
   // Scenes and templates by name, in any letter case.
   std::optional<std::filesystem::path> ScenePath(std::string_view name) const;
   std::optional<std::filesystem::path> TemplatePath(std::string_view name) const;
-  std::vector<std::string> SceneNames() const;     // as written in their file names
+  std::vector<std::string> SceneNames() const;  // as written in their file names
   std::vector<std::string> TemplateNames() const;
 
   // A YAML file as a value tree, every node knowing its file and line. Parsed once.
   // A file that does not parse gives nullopt, after logging where it broke.
   const Value* LoadYaml(const std::filesystem::path& file);
+
+  // Changes whenever the roots do, so that caches built on the old content start afresh.
+  int generation() const { return generation_; }
 
   // The path relative to the sources, for messages ("scenes/startup/Reminder.yaml").
   std::string Relative(const std::filesystem::path& file) const;
@@ -40,6 +43,7 @@ class Content {
   std::map<std::string, std::filesystem::path> scenes_, templates_;  // lower-case name -> file
   std::map<std::string, std::string> sceneNames_, templateNames_;
   std::map<std::string, Value> yaml_;
+  int generation_ = 0;
 };
 
 // Parses YAML text into a value tree; `where` names the file for the nodes' line marks.

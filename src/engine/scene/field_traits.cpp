@@ -74,3 +74,20 @@ Object* ResolveObject(const Value& v, Resolver& r) {
 }
 
 }  // namespace sg::detail
+
+namespace sg {
+bool FieldTraits<Ref<Object>>::Set(Ref<Object>& out, const Value& v, Resolver& r) {
+  if (v.IsNull()) {
+    out = nullptr;
+    return true;
+  }
+  Object* o = detail::ResolveObject(v, r);
+  out = Ref<Object>(o);
+  return o != nullptr;
+}
+
+bool FieldTraits<Object*>::Set(Object*& out, const Value& v, Resolver& r) {
+  out = v.IsNull() ? nullptr : detail::ResolveObject(v, r);
+  return v.IsNull() || out;
+}
+}  // namespace sg

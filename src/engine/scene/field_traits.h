@@ -101,22 +101,21 @@ struct FieldTraits<Color> {
 template <>
 struct FieldTraits<Ref<Object>> {
   static const char* Name() { return "object"; }
-  static bool Set(Ref<Object>& out, const Value& v, Resolver& r) {
-    if (v.IsNull()) {
-      out = nullptr;
-      return true;
-    }
-    Object* o = detail::ResolveObject(v, r);
-    out = Ref<Object>(o);
-    return o != nullptr;
-  }
+  static bool Set(Ref<Object>& out, const Value& v, Resolver& r);
 };
 template <>
 struct FieldTraits<Object*> {
   static const char* Name() { return "object"; }
-  static bool Set(Object*& out, const Value& v, Resolver& r) {
-    out = v.IsNull() ? nullptr : detail::ResolveObject(v, r);
-    return v.IsNull() || out;
+  static bool Set(Object*& out, const Value& v, Resolver& r);
+};
+
+// Raw content, for components that read a structure of their own (an animator's states).
+template <>
+struct FieldTraits<Value> {
+  static const char* Name() { return "any"; }
+  static bool Set(Value& out, const Value& v, Resolver&) {
+    out = v;
+    return true;
   }
 };
 

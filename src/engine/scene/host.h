@@ -2,6 +2,7 @@
 // scripts it, with a virtual clock, for tests and playtest.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -31,6 +32,9 @@ class Host {
   virtual void SetSleepTimeout(int seconds) {}
   virtual void Vibrate() {}
   virtual void OpenBrowser(const std::string& url) {}
+  // The device's local wall-clock time as seconds since 1970-01-01 00:00:00 local time, for
+  // save stamps. The headless host answers from its virtual clock.
+  virtual double LocalWallClock();
 };
 
 }  // namespace sg

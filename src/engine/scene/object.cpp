@@ -19,9 +19,7 @@ Object::~Object() {
   components_.clear();
 }
 
-std::string Object::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_)
@@ -60,8 +58,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   glm::quat rot = transform_.rotation();
   glm::vec3 scale = transform_.lossyScale();
   bool was = activeInHierarchy();
-  std::unique_ptr<Object> self =
-      parent_ ? parent_->DetachChild(*this) : scene_->DetachRoot(*this);
+  std::unique_ptr<Object> self = parent_ ? parent_->DetachChild(*this) : scene_->DetachRoot(*this);
   if (parent) {
     parent->AdoptChild(std::move(self));
   } else {

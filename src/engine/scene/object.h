@@ -99,8 +99,8 @@ class Object : public Tracked {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // ---- Engine side
-  void MarkDestroyed();                        // Destroy() was called: gone at frame end
-  void RemoveComponent(const Component& c);    // frees one component, now
+  void MarkDestroyed();                      // Destroy() was called: gone at frame end
+  void RemoveComponent(const Component& c);  // frees one component, now
   std::unique_ptr<Object> DetachChild(Object& child);
   void AdoptChild(std::unique_ptr<Object> child, int index = -1);
   void ForEachInTree(const std::function<void(Object&)>& fn);

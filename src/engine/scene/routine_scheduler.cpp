@@ -33,8 +33,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   return RoutineHandle(state);
 }
 
-std::shared_ptr<RoutineState> RoutineScheduler::StartChild(Component& owner,
-                                                           Routine::Handle child,
+std::shared_ptr<RoutineState> RoutineScheduler::StartChild(Component& owner, Routine::Handle child,
                                                            Routine::Handle parent) {
   auto& promise = child.promise();
   promise.scheduler = this;
@@ -95,13 +94,20 @@ bool RoutineScheduler::Due(Entry& entry, Phase phase) {
   using K = WaitSpec::Kind;
   if (phase == Phase::EndOfFrame) return w.kind == K::EndOfFrame;
   switch (w.kind) {
-    case K::Nothing: return true;
-    case K::GameTime: return clock_.time >= w.until;
-    case K::RealTime: return clock_.unscaledTime >= w.until;
-    case K::Frames: return clock_.frameCount >= w.frame;
-    case K::Condition: return w.condition();
-    case K::EndOfFrame: return false;
-    case K::Child: return w.child->done || w.child->cancelled;
+    case K::Nothing:
+      return true;
+    case K::GameTime:
+      return clock_.time >= w.until;
+    case K::RealTime:
+      return clock_.unscaledTime >= w.until;
+    case K::Frames:
+      return clock_.frameCount >= w.frame;
+    case K::Condition:
+      return w.condition();
+    case K::EndOfFrame:
+      return false;
+    case K::Child:
+      return w.child->done || w.child->cancelled;
   }
   return false;
 }
@@ -135,9 +141,8 @@ void RoutineScheduler::CancelOwnedBy(const Component& owner) {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-  return std::count_if(entries_.begin(), entries_.end(), [](auto& e) {
-    return !e->state->done && !e->state->cancelled;
-  });
+  return std::count_if(entries_.begin(), entries_.end(),
+                       [](auto& e) { return !e->state->done && !e->state->cancelled; });
 }
 
 void RoutineScheduler::Sweep() {

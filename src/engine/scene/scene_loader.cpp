@@ -62,8 +62,8 @@ class Builder : public Resolver {
   void Apply(const Value& spec, Object& object, Object* context, int depth) {
     if (spec.Has("name")) object.SetName(spec["name"].AsString());
     auto& t = object.transform();
-    glm::vec3 v(0);
-    if (spec.Has("position") && detail::SetVector(&(v = t.localPosition())[0], 3, spec["position"], *this))
+    glm::vec3 v = t.localPosition();
+    if (spec.Has("position") && detail::SetVector(&v[0], 3, spec["position"], *this))
       t.SetLocalPosition(v);
     if (spec.Has("rotation")) {
       v = spec["rotation"].IsNumber() ? glm::vec3(0, 0, spec["rotation"].AsDouble())
@@ -98,8 +98,10 @@ class Builder : public Resolver {
       for (auto& existing : object.components())
         if (&existing->type() == type) c = existing.get();
       if (!c) c = &object.AddOfType(*type);
-      if (value.IsMap()) pending_.push_back({Ref<Component>(c), &value, Ref<Object>(context)});
-      else if (!value.IsNull()) Fail(value, key + " takes a map of fields");
+      if (value.IsMap())
+        pending_.push_back({Ref<Component>(c), &value, Ref<Object>(context)});
+      else if (!value.IsNull())
+        Fail(value, key + " takes a map of fields");
     }
     for (const Value& child : spec["children"].AsList()) Build(child, &object, context, depth + 1);
   }
@@ -165,6 +167,11 @@ const Template* FindTemplate(std::string_view name) {
   auto path = Content::Get().TemplatePath(name);
   if (!path) return nullptr;
   auto& cache = Templates();
+  static int generation = -1;
+  if (generation != Content::Get().generation()) {
+    cache.clear();  // new content roots: the old templates are of another tree
+    generation = Content::Get().generation();
+  }
   std::string key = path->string();
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
   const Value* spec = Content::Get().LoadYaml(*path);
@@ -199,7 +206,8 @@ bool BuildSceneFromContent(Application& app, Scene& scene, std::string_view name
   const Value* spec = Content::Get().LoadYaml(*path);
   if (!spec) return false;
   Builder builder(scene);
-  for (const Value& object : (*spec)["objects"].AsList()) builder.Build(object, nullptr, nullptr, 0);
+  for (const Value& object : (*spec)["objects"].AsList())
+    builder.Build(object, nullptr, nullptr, 0);
   builder.SetFields();
   return true;
 }

@@ -29,13 +29,13 @@ class Scene;
 // A template, loaded once and copied as often as asked.
 class Template {
  public:
-  Template(std::string name, const Value& spec) : name_(std::move(name)), spec_(&spec) {}
+  Template(std::string name, Value spec) : name_(std::move(name)), spec_(std::move(spec)) {}
   const std::string& name() const { return name_; }
-  const Value& spec() const { return *spec_; }
+  const Value& spec() const { return spec_; }
 
  private:
   std::string name_;
-  const Value* spec_;
+  Value spec_;  // its own copy: the content's file cache may be dropped
 };
 
 // The template of that name, or null (and an error) when there is none.

@@ -33,19 +33,20 @@ class Schema {
   }
 
   template <class C, class F>
-  void Field(const char* name, F C::*member) {
+  void Field(const char* name, F C::* member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back({name, FieldTraits<F>::Name(),
-                            [member](Component& c, const Value& v, Resolver& r) {
-                              return FieldTraits<F>::Set(static_cast<T&>(c).*member, v, r);
-                            }});
+    info_.fields.push_back(
+        {name, FieldTraits<F>::Name(), [member](Component& c, const Value& v, Resolver& r) {
+           return FieldTraits<F>::Set(static_cast<T&>(c).*member, v, r);
+         }});
   }
 
   template <class C, class R, class... A>
   void Operation(const char* name, R (C::*fn)(A...)) {
     static_assert(std::is_base_of_v<C, T>);
     info_.operations.push_back(
-        {name, {FieldTraits<std::decay_t<A>>::Name()...},
+        {name,
+         {FieldTraits<std::decay_t<A>>::Name()...},
          [fn, name](Component& c, const std::vector<Value>& args, Resolver* r) {
            if (args.size() != sizeof...(A)) {
              if (r)

@@ -19,7 +19,8 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view n) const {
 
 std::vector<std::string> TypeInfo::AllBlocks() const {
   std::vector<std::string> out;
-  for (const TypeInfo* t = this; t; t = t->base) out.insert(out.end(), t->blocks.begin(), t->blocks.end());
+  for (const TypeInfo* t = this; t; t = t->base)
+    out.insert(out.end(), t->blocks.begin(), t->blocks.end());
   return out;
 }
 

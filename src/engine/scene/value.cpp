@@ -103,7 +103,8 @@ std::string Value::Describe() const {
   }
   if (IsMap()) {
     std::string out = "{";
-    for (const auto& [k, v] : AsMap()) out += (out.size() > 1 ? ", " : "") + k + ": " + v.Describe();
+    for (const auto& [k, v] : AsMap())
+      out += (out.size() > 1 ? ", " : "") + k + ": " + v.Describe();
     return out + "}";
   }
   if (IsString()) return "\"" + AsString() + "\"";

@@ -1,0 +1,44 @@
+// The list of component types a scene may name, in one place, so that a new type is one line.
+#include "app/component_types.h"
+
+#include "core/event_hub.h"
+#include "core/game_controller.h"
+#include "core/sound_effects.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/register.h"
+#include "engine/story/dialog_input.h"
+#include "engine/story/flowchart.h"
+#include "engine/story/menu_dialog.h"
+#include "engine/story/say_dialog.h"
+#include "engine/scene/schema.h"
+#include "shell/startup/first_launch.h"
+
+namespace sg {
+
+void RegisterComponentTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  auto& r = TypeRegistry::Get();
+  // Engine
+  r.Add<Animator>("Animator");
+  r.Add<AudioSource>("AudioSource");
+  RegisterRenderTypes(r);
+  RegisterPhysicsTypes(r);
+  r.Add<Flowchart>("Flowchart");
+  r.Add<SayDialog>("SayDialog");
+  r.Add<DialogInput>("DialogInput");
+  r.Add<MenuDialog>("MenuDialog");
+  r.Add<MyEventManager>("MyEventManager");
+  r.Add<MyEventTrigger>("MyEventTrigger");
+  r.Add<MySEController>("MySEController");
+  // Game core and shell
+  r.Add<GameController>("GameController");
+  r.Add<IosPermissonController>("IosPermissonController");
+  r.Add<IntroController>("IntroController");
+  r.Add<FirstSceneController>("FirstSceneController");
+}
+
+}  // namespace sg

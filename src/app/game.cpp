@@ -1,0 +1,36 @@
+#include "app/game.h"
+
+#include "app/component_types.h"
+#include "engine/animation/install.h"
+#include "engine/audio/install.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/content.h"
+#include "engine/scene/host.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/storage/device_flags.h"
+#include "engine/storage/preference_store.h"
+
+namespace sg {
+
+Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(options)) {
+  RegisterComponentTypes();
+  Content::Get().SetRoots(options_.settings.content_dir, options_.settings.baked_dir);
+  app_ = std::make_unique<Application>(host_, input_, options_.seed);
+  app_->SetSceneBuilder(BuildSceneFromContent);
+  app_->Provide(std::make_shared<PreferenceStore>(options_.dataDir / "saveData.txt"));
+  app_->Provide(std::make_shared<DeviceFlags>(options_.dataDir / "device.json"));
+  app_->Provide(std::make_shared<GameOptions>(options_));
+  pointer_ = std::make_unique<PointerDispatch>(*app_);
+  InstallAnimation(*app_);
+  InstallAudio(*app_, options_.silent);
+}
+
+Game::~Game() {
+  pointer_.reset();  // it unhooks from the application, so it goes first
+  app_.reset();
+}
+
+bool Game::Boot(const std::string& scene) { return app_->LoadSceneNow(scene); }
+
+
+}  // namespace sg

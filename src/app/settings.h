@@ -1,0 +1,30 @@
+// Deployment settings: one JSON file, every key optional, with defaults that work offline.
+// No secret is compiled in; keys and hosts come only from here.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sg {
+
+struct Settings {
+  std::filesystem::path content_dir;  // text sources; found beside the program when empty
+  std::filesystem::path baked_dir;    // baked pictures and sound; likewise
+  std::filesystem::path native_dir;   // the operator's native libraries, loaded by name
+  std::filesystem::path service_db;   // the stand-ins' shared account and cloud file
+  std::string first_scene = "Launch";
+  // The name check's web service; with no host set a check fails at once and the name passes.
+  std::string moderation_host, moderation_app_id, moderation_key, moderation_ca_file;
+  std::string moderation_version = "1.0";
+
+  // Reads a settings file. On failure returns nullopt with one line saying why.
+  static std::optional<Settings> Load(const std::filesystem::path& file, std::string* error);
+};
+
+// Fills what the settings left empty, from where the program stands and the data folder.
+void ResolveDefaults(Settings& s, const std::filesystem::path& programDir,
+                     const std::filesystem::path& dataDir);
+std::filesystem::path DefaultDataDir();
+
+}  // namespace sg

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/scene/log.h"
+#include "engine/storage/device_flags.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preference_store.h"
+
+namespace sg {
+namespace {
+namespace fs = std::filesystem;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sg-store-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    log::SetEcho(false);
+  }
+  void TearDown() override {
+    log::SetEcho(true);
+    ::chmod(dir.c_str(), 0755);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+};
+
+TEST_F(StoreTest, WritesTheSaveLayoutCompactlyInKeyOrder) {
+  PreferenceStore store(dir / "saveData.txt");
+  store.SetString("Chapter1_Album", "10100000000000000000");
+  store.SetInt("Chapter2_MaxLevel", 3);
+  store.SetString("SaveTime", "1700000000");
+  store.SetString("Chapter1_Album", "11100000000000000000");  // replaced in place
+  EXPECT_EQ(*files::Read(dir / "saveData.txt"),
+            R"({"StringData":[{"Key":"Chapter1_Album","Value":"11100000000000000000"},)"
+            R"({"Key":"SaveTime","Value":"1700000000"}],"IntData":[{"Key":"Chapter2_MaxLevel",)"
+            R"("Value":3}],"FloatData":[],"BoolData":[]})");
+
+  PreferenceStore again(dir / "saveData.txt");
+  EXPECT_EQ(again.GetInt("Chapter2_MaxLevel"), 3);
+  EXPECT_EQ(again.GetString("Missing", "x"), "x");
+  EXPECT_TRUE(again.HasKey("SaveTime"));
+}
+
+TEST_F(StoreTest, AnAbsentFileIsCreatedEmptyOnFirstRead) {
+  PreferenceStore store(dir / "saveData.txt");
+  EXPECT_EQ(store.FileText(), PreferenceStore::EmptySave());
+  EXPECT_TRUE(fs::exists(dir / "saveData.txt"));
+}
+
+TEST_F(StoreTest, ADamagedSaveIsKeptAsideAndReplacedByAnEmptyOne) {
+  for (std::string bad : {"{not json", R"({"StringData":[{"Key":"a","Value":3}]})", "[1,2]"}) {
+    ASSERT_TRUE(files::WriteAtomic(dir / "saveData.txt", bad));
+    PreferenceStore store(dir / "saveData.txt");
+    EXPECT_EQ(store.GetString("a", "none"), "none") << bad;
+    EXPECT_EQ(*files::Read(dir / "saveData.txt"), PreferenceStore::EmptySave());
+    EXPECT_FALSE(PreferenceStore::IsSaveText(bad));
+  }
+  EXPECT_EQ(*files::Read(dir / "saveData.damaged-1.txt"), "{not json");
+  EXPECT_TRUE(fs::exists(dir / "saveData.damaged-3.txt"));
+}
+
+TEST_F(StoreTest, ReplacingTheFileDropsTheMemoryCopy) {
+  PreferenceStore store(dir / "saveData.txt");
+  store.SetString("playerOpenId", "local");
+  store.ReplaceFile(R"({"StringData":[{"Key":"playerOpenId","Value":"cloud"}]})");
+  EXPECT_EQ(store.GetString("playerOpenId"), "cloud");
+}
+
+TEST_F(StoreTest, AnUnwritableFolderKeepsTheOldSaveWhole) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  PreferenceStore store(dir / "saveData.txt");
+  store.SetString("Achievement", "1");
+  ::chmod(dir.c_str(), 0555);
+  store.SetString("Achievement", "0");
+  EXPECT_NE(files::Read(dir / "saveData.txt")->find("\"1\""), std::string::npos);
+  EXPECT_EQ(store.GetString("Achievement"), "0");  // play goes on with the memory copy
+}
+
+TEST_F(StoreTest, AFailedWriteIsReportedAndLeavesTheTargetAlone) {
+  // A folder standing where the file should be: the rename must fail, whoever we are.
+  fs::create_directories(dir / "saveData.txt" / "x");
+  EXPECT_FALSE(files::WriteAtomic(dir / "saveData.txt", "new"));
+  EXPECT_TRUE(fs::is_directory(dir / "saveData.txt"));
+  EXPECT_FALSE(fs::exists(dir / "saveData.txt.writing"));
+}
+
+TEST_F(StoreTest, DeviceFlagsReachTheDiskOnSave) {
+  DeviceFlags flags(dir / "device.json");
+  EXPECT_EQ(flags.GetInt("IsFirstLaunch", 1), 1);
+  flags.SetInt("IsFirstLaunch", 0);
+  EXPECT_EQ(DeviceFlags(dir / "device.json").GetInt("IsFirstLaunch", 1), 1);
+  ASSERT_TRUE(flags.Save());
+  EXPECT_EQ(DeviceFlags(dir / "device.json").GetInt("IsFirstLaunch", 1), 0);
+}
+
+}  // namespace
+}  // namespace sg

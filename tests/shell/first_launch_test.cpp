@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/storage/device_flags.h"
+#include "engine/test_app.h"
+#include "shell/startup/first_launch.h"
+
+namespace sg {
+namespace {
+namespace fs = std::filesystem;
+
+// Each start is a new application over the same data folder, as on a phone.
+class FirstLaunchTest : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("sg-launch-" + std::to_string(::getpid()));
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Start(int storedPopUp = -1) {
+    test::TestApp t;
+    auto flags = std::make_shared<DeviceFlags>(dir / "device.json");
+    t.app.Provide(flags);
+    std::string loaded;
+    t.app.SetSceneBuilder([&](Application&, Scene&, std::string_view name) {
+      loaded = name;
+      return true;
+    });
+    t.app.CreateObject("Launch").Add<IosPermissonController>();
+    t.Frames(1);
+    if (storedPopUp >= 0) {  // what the login scene would store later in this run
+      flags->SetInt("IsShowPolicyPopUp", storedPopUp);
+      flags->Save();
+    }
+    return loaded;
+  }
+  int Flag(const char* key) { return DeviceFlags(dir / "device.json").GetInt(key, 1); }
+};
+
+TEST_F(FirstLaunchTest, OnlyTheFirstStartClearsThePolicyPopUp) {
+  EXPECT_EQ(Start(/*storedPopUp=*/1), "FirstScene");
+  EXPECT_EQ(Flag("IsFirstLaunch"), 0);
+  EXPECT_EQ(Flag("IsShowPolicyPopUp"), 1);  // the login scene asked for it again
+  Start();
+  EXPECT_EQ(Flag("IsShowPolicyPopUp"), 1);  // a second start leaves it alone
+}
+
+TEST_F(FirstLaunchTest, TheFirstStartSetsThePopUpFlagToZero) {
+  Start();
+  EXPECT_EQ(Flag("IsShowPolicyPopUp"), 0);
+  EXPECT_EQ(Flag("IsFirstLaunch"), 0);
+}
+
+}  // namespace
+}  // namespace sg

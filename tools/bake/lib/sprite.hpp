@@ -1,0 +1,43 @@
+// Rendering each group of a sheet alone, cropped to the ink it leaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diag.hpp"
+#include "sheet.hpp"
+
+namespace bake {
+
+// Premultiplied ARGB, one uint32 per pixel, rows packed (cairo's native order).
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  std::uint8_t alpha(int x, int y) const { return static_cast<std::uint8_t>(at(x, y) >> 24); }
+};
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Sprite {
+  Group group;
+  std::string name;  // "<folder>/<sheet>/<group id>"
+  Image image;       // at the group's bake scale
+  Rect sheet_rect;   // where the image lies on the sheet, in sheet px
+  double pivot_x = 0, pivot_y = 0;
+};
+
+// Soft edges (blur, the lift shadow) reach past what librsvg calls the ink rectangle, so the
+// crop keeps this many transparent pixels around what was actually drawn.
+inline constexpr int kCropPadding = 2;
+
+// Renders every group of the sheet in order. A group that draws nothing is an error.
+std::vector<Sprite> RenderSprites(const Sheet& sheet, Diagnostics& diag);
+
+// PNG bytes of an image, with straight (not premultiplied) alpha, as PNG requires.
+std::string EncodePng(const Image& image);
+
+}  // namespace bake

@@ -1,0 +1,205 @@
+#include <filesystem>
+
+#include "app/game.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/component.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preference_store.h"
+#include "host/headless/headless_host.h"
+#include "route.h"
+
+namespace sg {
+namespace fs = std::filesystem;
+
+std::vector<Route>& Routes() {
+  static std::vector<Route> routes;
+  return routes;
+}
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
+Driver::~Driver() {
+  game_.reset();
+  host_.reset();
+}
+
+void Driver::Launch(const std::string& saveText) {
+  game_.reset();
+  std::error_code ec;
+  fs::remove_all(options_.dataDir, ec);
+  fs::create_directories(options_.dataDir, ec);
+  if (!saveText.empty()) files::WriteAtomic(options_.dataDir / "saveData.txt", saveText);
+  host_ = std::make_unique<HeadlessHost>(HeadlessOptions{options_.fps, options_.size});
+  GameOptions g;
+  if (!options_.settings.empty()) {
+    std::string error;
+    auto s = Settings::Load(options_.settings, &error);
+    if (!s) Fail(error);
+    g.settings = *s;
+  }
+  g.dataDir = options_.dataDir;
+  g.seed = options_.seed;
+  g.silent = true;
+  ResolveDefaults(g.settings, fs::canonical("/proc/self/exe").parent_path(), g.dataDir);
+  game_ = std::make_unique<Game>(*host_, g);
+  if (!game_->Boot(g.settings.first_scene)) Fail("the first scene does not load");
+}
+
+Application& Driver::app() { return game_->app(); }
+HeadlessHost& Driver::host() { return *host_; }
+const std::string& Driver::scene() { return app().scene().name(); }
+
+Object* Driver::Find(const std::string& path) {
+  Object* o = app().Find(path);
+  return o && !o->destroyed() ? o : nullptr;
+}
+
+bool Driver::Visible(const std::string& path) {
+  Object* o = Find(path);
+  return o && o->activeInHierarchy();
+}
+
+std::string Driver::SaveText() {
+  return files::Read(options_.dataDir / "saveData.txt").value_or("");
+}
+
+std::string Driver::SavedString(const std::string& key) {
+  return PreferenceStore::StringIn(SaveText(), key).value_or("");
+}
+
+void Driver::Step(int frames) { host_->Step(app(), frames); }
+
+void Driver::Fail(const std::string& why) {
+  std::string where = game_ ? " (in scene \"" + scene() + "\")" : "";
+  throw RouteFailure(why + where);
+}
+
+glm::vec2 Driver::ScreenPointOf(Object& object) {
+  if (auto* c = object.Get<Collider2D>()) {
+    glm::vec2 local = c->offset;
+    if (auto* p = dynamic_cast<PolygonCollider2D*>(c); p && !p->points.empty()) {
+      glm::vec2 sum(0);
+      for (auto& q : p->points) sum += q;
+      local += sum / float(p->points.size());
+    }
+    Camera* cam = Camera::main();
+    if (!cam) Fail("no camera to aim with");
+    glm::vec3 world = object.transform().TransformPoint(glm::vec3(local, 0));
+    return glm::vec2(cam->WorldToScreenPoint(world));
+  }
+  Fail("\"" + object.Path() + "\" has nothing a finger can touch");
+  return {};
+}
+
+void Driver::Tap(const std::string& path) {
+  Object* o = Find(path);
+  if (!o) Fail("nothing named \"" + path + "\" to tap");
+  if (!o->activeInHierarchy()) Fail("\"" + path + "\" is hidden");
+  glm::vec2 p = ScreenPointOf(*o);
+  glm::ivec2 size = host_->ScreenSize();
+  if (p.x < 0 || p.y < 0 || p.x >= size.x || p.y >= size.y) Fail("\"" + path + "\" is off screen");
+  // The real hit test decides, as it would for a finger: a covered target fails the route.
+  auto hits = PointerDispatch::HitTest(p);
+  if (hits.empty() || (&hits.front()->object() != o && !hits.front()->object().IsChildOf(*o)))
+    Fail("\"" + path + "\" is covered" +
+         (hits.empty() ? std::string() : " by \"" + hits.front()->object().Path() + "\""));
+  TapAt(p);
+}
+
+void Driver::TapAt(glm::vec2 screen) {
+  host_->Press(0, screen);
+  Step(2);
+  host_->Release(0, screen);
+  Step(2);
+}
+
+void Driver::Drag(const std::string& from, const std::string& to, Seconds time) {
+  Object* a = Find(from);
+  Object* b = Find(to);
+  if (!a || !b) Fail("cannot drag \"" + from + "\" to \"" + to + "\": one is missing");
+  glm::vec2 pa = ScreenPointOf(*a), pb = ScreenPointOf(*b);
+  DragBy(from, pb - pa, time);
+}
+
+void Driver::DragBy(const std::string& path, glm::vec2 delta, Seconds time) {
+  Object* o = Find(path);
+  if (!o) Fail("nothing named \"" + path + "\" to drag");
+  glm::vec2 start = ScreenPointOf(*o);
+  int steps = std::max(2, int(time.count() * options_.fps));
+  host_->Press(0, start);
+  Step(1);
+  for (int i = 1; i <= steps; ++i) {
+    host_->Move(0, start + delta * (float(i) / float(steps)));
+    Step(1);
+  }
+  host_->Release(0, start + delta);
+  Step(2);
+}
+
+void Driver::Type(const std::string& text) {
+  host_->Text(text);
+  Step(1);
+}
+
+void Driver::Key(const std::string& key) {
+  host_->KeyDown(key);
+  Step(1);
+  host_->KeyUp(key);
+  Step(1);
+}
+
+void Driver::Tilt(glm::vec3 rate, Seconds time) {
+  host_->Gyro(true, rate);
+  Wait(time);
+  host_->Gyro(true, glm::vec3(0));
+  Step(1);
+}
+
+void Driver::Wheel(float steps) {
+  host_->Wheel(steps);
+  Step(1);
+}
+
+void Driver::Wait(Seconds time) { host_->RunFor(app(), time.count()); }
+
+void Driver::WaitUntil(const std::string& what, Seconds limit,
+                       const std::function<bool()>& condition) {
+  int frames = int(limit.count() * options_.fps) + 1;
+  for (int i = 0; i < frames; ++i) {
+    if (condition()) return;
+    if (app().quitRequested()) Fail("the game quit while waiting for " + what);
+    Step(1);
+  }
+  if (!condition()) Fail("waited " + std::to_string(limit.count()) + " s for " + what);
+}
+
+void Driver::WaitForScene(const std::string& name, Seconds limit) {
+  WaitUntil("the scene \"" + name + "\"", limit, [&] { return scene() == name; });
+}
+
+void Driver::WaitForObject(const std::string& path, Seconds limit) {
+  WaitUntil("\"" + path + "\" to show", limit, [&] { return Visible(path); });
+}
+
+void Driver::Expect(bool condition, const std::string& what) {
+  if (!condition) Fail("expected " + what);
+}
+
+void Driver::ExpectSaved(const std::string& key, const std::string& value) {
+  std::string saved = SavedString(key);
+  if (saved != value) Fail("the save holds " + key + " = \"" + saved + "\", not \"" + value + "\"");
+}
+
+void Driver::Shot(const std::string& label) {
+  if (options_.shots.empty()) return;
+  char name[16];
+  std::snprintf(name, sizeof name, "%03d-", ++shotCount_);
+  fs::create_directories(options_.shots);
+  std::string error;
+  if (!host_->Screenshot(options_.shots / (name + label + ".png"), &error))
+    Fail("screenshot failed: " + error);
+}
+
+}  // namespace sg

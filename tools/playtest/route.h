@@ -1,0 +1,110 @@
+// A route plays the game as a person does: it launches the game on a fresh device or from a
+// small save, then only touches, drags, types, tilts and waits. It may look at the scene to aim,
+// but every tap goes through the real hit test, so a covered, hidden or off-screen target fails
+// it. It never calls a controller or writes game state, and every wait has a limit.
+//
+//   void Startup(Driver& d) {
+//     d.Launch();
+//     d.WaitForScene("Reminder", 15s);
+//     d.Tap("Globe");
+//     d.ExpectSaved("language", "ja");
+//   }
+//   const RouteRegistration kStartup{"startup", Startup};
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace sg {
+
+class Application;
+class Game;
+class HeadlessHost;
+class Object;
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+// What a failed route throws; playtest prints it and fails.
+struct RouteFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  std::filesystem::path dataDir;  // emptied before a fresh launch
+  std::filesystem::path settings; // optional settings file
+  std::filesystem::path shots;    // where Shot() writes; empty: no pictures
+  uint64_t seed = 1;
+  int fps = 60;
+  glm::ivec2 size{1280, 720};
+  std::string language;           // empty: as a new device, Chinese
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  // A new device (an empty data folder), or one holding this save text.
+  void Launch(const std::string& saveText = "");
+
+  // ---- Looking (to aim, and to check at the end)
+  Application& app();
+  const std::string& scene();
+  Object* Find(const std::string& path);  // null when not there
+  bool Visible(const std::string& path);  // exists and is switched on
+  std::string SaveText();                 // saveData.txt as it stands
+  std::string SavedString(const std::string& key);
+
+  // ---- Acting
+  void Tap(const std::string& path);      // the middle of the object as the player sees it
+  void TapAt(glm::vec2 screen);
+  void Drag(const std::string& from, const std::string& to, Seconds time = 0.5s);
+  void DragBy(const std::string& path, glm::vec2 screenDelta, Seconds time = 0.5s);
+  void Type(const std::string& text);
+  void Key(const std::string& key);
+  void Tilt(glm::vec3 rate, Seconds time);
+  void Wheel(float steps);
+
+  // ---- Waiting, always with a limit
+  void Wait(Seconds time);
+  void WaitForScene(const std::string& name, Seconds limit);
+  void WaitUntil(const std::string& what, Seconds limit, const std::function<bool()>& condition);
+  void WaitForObject(const std::string& path, Seconds limit);
+
+  // ---- Checking
+  void Expect(bool condition, const std::string& what);
+  void ExpectSaved(const std::string& key, const std::string& value);
+  void Shot(const std::string& label);
+
+  HeadlessHost& host();
+  glm::vec2 ScreenPointOf(Object& object);  // where the player sees it, in screen pixels
+
+ private:
+  void Step(int frames = 1);
+  void Fail(const std::string& why);
+  DriverOptions options_;
+  std::unique_ptr<HeadlessHost> host_;
+  std::unique_ptr<Game> game_;
+  int shotCount_ = 0;
+};
+
+using RouteFn = void (*)(Driver&);
+struct Route {
+  std::string name;
+  RouteFn run;
+};
+std::vector<Route>& Routes();
+
+// A route file declares itself with one of these at namespace scope.
+struct RouteRegistration {
+  RouteRegistration(std::string name, RouteFn run) { Routes().push_back({std::move(name), run}); }
+};
+
+}  // namespace sg
