@@ -3,6 +3,10 @@
 
 #include "core/event_hub.h"
 #include "core/game_controller.h"
+#include "core/game_stage.h"
+#include "core/music.h"
+#include "engine/render/screen_cover.h"
+#include "engine/story/music_manager.h"
 #include "core/sound_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +17,7 @@
 #include "engine/story/menu_dialog.h"
 #include "engine/story/say_dialog.h"
 #include "engine/scene/schema.h"
+#include "shell/screen_fitting.h"
 #include "shell/startup/first_launch.h"
 
 namespace sg {
@@ -27,6 +32,8 @@ void RegisterComponentTypes() {
   r.Add<AudioSource>("AudioSource");
   RegisterRenderTypes(r);
   RegisterPhysicsTypes(r);
+  r.Add<ScreenCover>("ScreenCover");
+  r.Add<MusicManager>("MusicManager");
   r.Add<Flowchart>("Flowchart");
   r.Add<SayDialog>("SayDialog");
   r.Add<DialogInput>("DialogInput");
@@ -34,11 +41,15 @@ void RegisterComponentTypes() {
   r.Add<MyEventManager>("MyEventManager");
   r.Add<MyEventTrigger>("MyEventTrigger");
   r.Add<MySEController>("MySEController");
+  r.Add<MyMusicManager>("MyMusicManager");
+  r.Add<GameStage>("GameStage");
   // Game core and shell
   r.Add<GameController>("GameController");
   r.Add<IosPermissonController>("IosPermissonController");
   r.Add<IntroController>("IntroController");
   r.Add<FirstSceneController>("FirstSceneController");
+  r.Add<ScreenRatioFitter>("ScreenRatioFitter");
+  r.Add<ScreenRatioFitterProtrait>("ScreenRatioFitterProtrait");
 }
 
 }  // namespace sg

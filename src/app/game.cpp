@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/component_types.h"
+#include "core/game_stage.h"
 #include "engine/animation/install.h"
 #include "engine/audio/install.h"
 #include "engine/input/pointer.h"
@@ -23,6 +24,7 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
   pointer_ = std::make_unique<PointerDispatch>(*app_);
   InstallAnimation(*app_);
   InstallAudio(*app_, options_.silent);
+  GameStage::instance();  // stories reach tweens, sprites and sound through it from the start
 }
 
 Game::~Game() {

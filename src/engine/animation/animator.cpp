@@ -10,7 +10,7 @@
 
 namespace sg {
 
-enum class Property { Position, Scale, Rotation, Color, Alpha, Active, Sprite };
+enum class Property { Position, Offset, Scale, Rotation, Color, Alpha, Active, Sprite };
 
 struct Key {
   double time = 0;
@@ -22,6 +22,7 @@ struct Track {
   std::string object;  // below the animator's object; empty for itself
   Property property;
   std::vector<Key> keys;
+  glm::vec3 base{0};  // offset tracks: where the object stood when the state began
 };
 
 struct AnimatorEvent {
@@ -51,7 +52,8 @@ std::vector<Ref<Animator>>& Live() {
 
 bool ParseProperty(const std::string& name, Property* out) {
   static const std::pair<const char*, Property> kNames[] = {
-      {"position", Property::Position}, {"scale", Property::Scale},
+      {"position", Property::Position}, {"offset", Property::Offset},
+      {"scale", Property::Scale},
       {"rotation", Property::Rotation}, {"color", Property::Color},
       {"colour", Property::Color},      {"alpha", Property::Alpha},
       {"active", Property::Active},     {"sprite", Property::Sprite}};
@@ -97,6 +99,7 @@ bool ParseValue(Property p, const Value& v, Key& key) {
       }
       return detail::SetVector(&key.value[0], 3, v, quiet);
     case Property::Position:
+    case Property::Offset:
       return detail::SetVector(&key.value[0], 3, v, quiet);
   }
   return false;
@@ -237,7 +240,11 @@ float Animator::normalizedTime() const {
 void Animator::Enter(const std::string& state) {
   current_ = state;
   time_ = 0;
-  const AnimatorState& s = *parsed_.at(state);
+  AnimatorState& s = *parsed_.at(state);
+  for (Track& track : s.tracks)
+    if (track.property == Property::Offset)
+      if (Object* target = track.object.empty() ? &object() : object().Find(track.object))
+        track.base = target->transform().localPosition();
   Apply(s, 0);
   FireEvents(s, -1, 0);
 }
@@ -316,6 +323,9 @@ void Animator::Apply(const AnimatorState& s, double t) {
     switch (track.property) {
       case Property::Position:
         tr.SetLocalPosition(glm::vec3(v));
+        break;
+      case Property::Offset:
+        tr.SetLocalPosition(track.base + glm::vec3(v));
         break;
       case Property::Scale:
         tr.SetLocalScale(glm::vec3(v));

@@ -1,4 +1,5 @@
-// An animator: named states that key an object's (and its children's) position, scale,
+// An animator: named states that key an object's (and its children's) position (or an offset
+// from where it stood when the state began), scale,
 // rotation, colour, activity and drawing over time, switched by triggers, booleans or the end
 // of a state, with events that call operations by name at set times. Written in a scene as
 //

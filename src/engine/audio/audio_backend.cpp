@@ -34,7 +34,21 @@ struct AudioBackend::Impl {
   std::map<const AudioClip*, ALuint> whole;  // one buffer per decoded clip
   int next = 1;
 
-  bool On() const { return context && !disabled; }
+  bool tried = false;  // the device is opened on first use, never in a silent run
+  bool On() {
+    if (disabled) return false;
+    if (!tried) Open();
+    return context != nullptr;
+  }
+  void Open() {
+    tried = true;
+    device = alcOpenDevice(nullptr);
+    if (device) context = alcCreateContext(device, nullptr);
+    if (context)
+      alcMakeContextCurrent(context);
+    else
+      log::Warning("no sound device: the game plays on, silent");
+  }
 
   ALuint BufferOf(const AudioClip& clip) {
     auto it = whole.find(&clip);
@@ -83,15 +97,7 @@ AudioBackend& AudioBackend::Get() {
   return backend;
 }
 
-AudioBackend::AudioBackend() : impl_(std::make_unique<Impl>()) {
-  impl_->device = alcOpenDevice(nullptr);
-  if (impl_->device) impl_->context = alcCreateContext(impl_->device, nullptr);
-  if (impl_->context) {
-    alcMakeContextCurrent(impl_->context);
-  } else {
-    log::Warning("no sound device: the game plays on, silent");
-  }
-}
+AudioBackend::AudioBackend() : impl_(std::make_unique<Impl>()) {}
 
 AudioBackend::~AudioBackend() {
   for (auto& [id, v] : impl_->voices) impl_->Free(v);
@@ -103,7 +109,7 @@ AudioBackend::~AudioBackend() {
   if (impl_->device) alcCloseDevice(impl_->device);
 }
 
-bool AudioBackend::available() const { return impl_->On(); }
+bool AudioBackend::available() { return impl_->On(); }
 void AudioBackend::Disable() { impl_->disabled = true; }
 
 int AudioBackend::Start(std::shared_ptr<const AudioClip> clip, double offset, bool loop, float gain,

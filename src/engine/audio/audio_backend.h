@@ -12,7 +12,7 @@ class AudioBackend {
  public:
   static AudioBackend& Get();
   // False also after Disable(): playtest runs silent unless asked.
-  bool available() const;
+  bool available();
   void Disable();
 
   int Start(std::shared_ptr<const AudioClip> clip, double offset, bool loop, float gain,

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "engine/render/drawable.h"
+#include "engine/scene/tint.h"
 
 namespace sg {
 
 struct SpriteFrame;
 
-class Sprite : public Drawable {
+class Sprite : public Drawable, public Tintable {
  public:
   std::string sprite;  // "<folder>/<sheet>/<group>"
   Color color;         // tint; alpha 0 hides it without switching it off
@@ -24,6 +25,8 @@ class Sprite : public Drawable {
   // Gives the object another drawing (a changed face); the object stays where it is.
   void SetSprite(std::string name);
   void SetColor(Color c) { color = c; }
+  glm::vec4 tint() const override { return color; }
+  void SetTint(const glm::vec4& c) override { color = c; }
   const SpriteFrame* frame() const;  // null while the name does not resolve
 
   // The drawing's corners in the world: bottom left, bottom right, top right, top left.
