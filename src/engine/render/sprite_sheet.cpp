@@ -65,7 +65,8 @@ bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>
   try {
     json j = json::parse(in);
     bool portrait = j.value("orientation", std::string("landscape")) == "portrait";
-    glm::vec2 origin = ReadVec<2>(j, "origin", portrait ? glm::vec2(540, 960) : glm::vec2(960, 540));
+    glm::vec2 origin =
+        ReadVec<2>(j, "origin", portrait ? glm::vec2(540, 960) : glm::vec2(960, 540));
     float ppu = j.value("pixels_per_unit", kPixelsPerUnit);
     if (ppu <= 0) throw std::runtime_error("pixels_per_unit must be above 0");
     const json& pages = j.contains("pages") ? j["pages"] : json::array();
