@@ -34,7 +34,7 @@ class FixtureAtlas {
     WritePng(dir / "room.png", atlas, true);
     std::ofstream(dir / "room.json") << R"({
   "sheet": "fix/room", "orientation": "landscape", "alpha": "straight",
-  "pages": [{"file": "room.png", "size": [16, 8]}],
+  "pages": ["room.png"],
   "sprites": [
     {"name": "fix/room/backdrop", "page": 0, "atlas": [8, 0, 8, 8],
      "rect": [0, 0, 1920, 1080], "order": 0},

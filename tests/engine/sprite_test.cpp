@@ -134,10 +134,21 @@ TEST_F(SpriteTest, SceneFilesPlaceSpritesByTheSheet) {
   EXPECT_TRUE(Collider2D::All().empty());
 }
 
-TEST(SpriteSheetFile, RefusesWhatIsNotADescription) {
+TEST(SpriteSheetFile, PlacesPortraitSheetsAndRefusesWhatIsNotADescription) {
   auto dir = std::filesystem::temp_directory_path() / ("sg-badsheet-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "a.json") << R"({"sprites": [{"name": "x/a/b", "rect": [0, 0, 1, 1]}]})";
+  std::ofstream(dir / "tall.json") << R"({"orientation": "portrait", "pages": ["tall.png"],
+    "sprites": [{"name": "x/tall/a", "atlas": [0, 0, 8, 8], "rect": [500, 960, 80, 120]}]})";
+  std::ofstream(dir / "wide.json") << R"({"origin": [1000, 500], "pixels_per_unit": 50,
+    "pages": ["wide.png"], "sprites": [{"name": "x/wide/a", "rect": [900, 400, 100, 50]}]})";
+  std::vector<SpriteFrame> tall, wide;
+  ASSERT_TRUE(ReadSpriteSheet(dir / "tall.json", tall, nullptr));
+  EXPECT_EQ(tall[0].worldPivot(), glm::vec2(0, -0.6f));  // the pivot (540, 1020) below the middle
+  ASSERT_TRUE(ReadSpriteSheet(dir / "wide.json", wide, nullptr));
+  EXPECT_EQ(wide[0].worldPivot(), glm::vec2(-1, 1.5f));
+  EXPECT_EQ(wide[0].localRect(), glm::vec4(-1, -0.5f, 2, 1));
+
+  std::ofstream(dir / "a.json") << R"({"sprites": [{"name": "x/a/b", "atlas": [0, 0, 1, 1]}]})";
   std::ofstream(dir / "b.json") << "{ not json";
   std::vector<SpriteFrame> frames;
   std::string error;

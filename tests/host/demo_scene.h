@@ -52,7 +52,7 @@ inline void WriteDemoSheet(const std::filesystem::path& root) {
   WritePng(dir / "room.png", atlas, true);
   std::ofstream(dir / "room.json") << R"({
   "sheet": "demo/room", "orientation": "landscape", "alpha": "straight",
-  "pages": [{"file": "room.png", "size": [1024, 1024]}],
+  "pages": ["room.png"],
   "sprites": [
     {"name": "demo/room/backdrop", "page": 0, "atlas": [0, 0, 960, 540],
      "rect": [0, 0, 1920, 1080], "scale": 0.5, "order": 0},

@@ -84,6 +84,21 @@ TEST(DesktopHost, TurnsWindowEventsIntoInputAndNotices) {
   EXPECT_FALSE(input.GetKey("left"));
   EXPECT_EQ(notices.seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 
+  // A square window: the game is letterboxed into its middle and the pointer follows suit.
+  host->SetOrientation(Orientation::Portrait);
+  EXPECT_EQ(host->orientation(), Orientation::Portrait);
+  SDL_Window* window = nullptr;  // the host's: the newest window of the process
+  for (Uint32 id = 1; id < 64; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) window = w;
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 1000, 1000);
+  EXPECT_EQ(host->ScreenSize(), glm::ivec2(563, 1000));
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 500, 250));
+  input.BeginFrame();
+  host->Pump(input);
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touch(0)->position, glm::vec2(500 - 218, 750));
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
+#include "engine/scene/component.h"
 #include "fixture_atlas.h"
 #include "host/headless/headless_host.h"
 
@@ -51,14 +52,29 @@ TEST(HeadlessHost, VirtualClockAndScriptedFingers) {
   EXPECT_EQ(input.touchCount(), 0);
   EXPECT_TRUE(input.GetKey("space"));
 
+  struct Notices : Component {
+    std::string seen;
+    void OnApplicationFocus(bool f) override { seen += f ? "focus " : "blur "; }
+    void OnApplicationPause(bool p) override { seen += p ? "pause " : "resume "; }
+  };
+  auto& notices = app.CreateObject("Notices").Add<Notices>();
+  host.Press(1, {5, 5});
+  host.Step(app);
+  host.Focus(false);
+  host.Pause(true);
+  host.Step(app);
+  EXPECT_EQ(notices.seen, "blur pause ");
+  EXPECT_EQ(input.touch(0)->phase, TouchPhase::Canceled);
+  EXPECT_FALSE(input.GetKey("space"));
+
   host.SetOrientation(Orientation::Portrait);
   EXPECT_EQ(host.ScreenSize(), glm::ivec2(720, 1280));
   host.RunFor(app, 1);
-  EXPECT_EQ(host.frames(), 33);
+  EXPECT_EQ(host.frames(), 35);
   host.RequestQuit();
   host.Step(app, 5);
   EXPECT_TRUE(app.quitRequested());
-  EXPECT_EQ(host.frames(), 34);
+  EXPECT_EQ(host.frames(), 36);
 }
 
 // Two tinted sprites, one half transparent over the other, on a green clear.

@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/sprite_sheet.h"
@@ -26,6 +27,37 @@ void Painter::DrawSprite(const SpriteFrame& frame, const glm::mat4& model, glm::
   q.uv[3] = {u0, v0};
   q.color = color;
   Draw(frame.page, q);
+}
+
+void Painter::DrawSliced(const SpriteFrame& frame, const glm::mat4& model, glm::vec4 rect,
+                         glm::vec4 color, float border) {
+  if (frame.slice <= 0 || border <= 0) return DrawSprite(frame, model, rect, color);
+  if (color.a <= 0) return;
+  glm::vec2 page(PictureSize(frame.page));
+  if (page.x <= 0 || page.y <= 0) return;
+  // A panel smaller than its two borders shrinks them alike.
+  float b = std::min({border, rect.z / 2, rect.w / 2});
+  float t = frame.slice * frame.bakeScale * (b / border);  // the border in atlas pixels
+  glm::vec4 a(frame.atlasRect);
+  float xs[4] = {rect.x, rect.x + b, rect.x + rect.z - b, rect.x + rect.z};
+  float ys[4] = {rect.y, rect.y + b, rect.y + rect.w - b, rect.y + rect.w};
+  float us[4] = {a.x, a.x + t, a.x + a.z - t, a.x + a.z};
+  float vs[4] = {a.y + a.w, a.y + a.w - t, a.y + t, a.y};  // bottom up, as ys run
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      Quad q;
+      glm::vec2 c[4] = {
+          {xs[i], ys[j]}, {xs[i + 1], ys[j]}, {xs[i + 1], ys[j + 1]}, {xs[i], ys[j + 1]}};
+      glm::vec2 uv[4] = {
+          {us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
+      for (int k = 0; k < 4; ++k) {
+        q.corners[k] = glm::vec3(model * glm::vec4(c[k], 0, 1));
+        q.uv[k] = uv[k] / page;
+      }
+      q.color = color;
+      Draw(frame.page, q);
+    }
 }
 
 }  // namespace sg

@@ -44,6 +44,11 @@ class Painter {
   void DrawSprite(const SpriteFrame& frame, const glm::mat4& model, glm::vec4 rect, glm::vec4 color,
                   bool flipX = false, bool flipY = false);
 
+  // A nine-slice panel: the sprite's slice border keeps its size (`border` in the model's units)
+  // while the middle and the edges stretch over `rect`. A sprite without a border draws whole.
+  void DrawSliced(const SpriteFrame& frame, const glm::mat4& model, glm::vec4 rect, glm::vec4 color,
+                  float border);
+
   const Camera* camera() const { return camera_; }  // null for screen drawables
   glm::ivec2 screenSize() const { return screenSize_; }
 

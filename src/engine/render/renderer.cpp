@@ -85,6 +85,12 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
   auto start = std::chrono::steady_clock::now();
   stats_ = {};
   glm::ivec2 size(screen.z, screen.w);
+  if (!Application::Exists()) {  // nothing to show yet
+    glViewport(0, 0, framebuffer.x, framebuffer.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   std::vector<Camera*> cameras = Camera::allCameras();
   for (Camera* c : cameras) c->SetTargetSize(size);
 

@@ -1,12 +1,14 @@
 // Loading the bake's sheet descriptions. The whole format is read here:
 //
-//   {"sheet": "home/livingroom", "orientation": "landscape", "alpha": "straight",
-//    "pages": [{"file": "livingroom.png", "size": [1024, 512]}],
-//    "sprites": [{"name": "home/livingroom/lamp", "page": 0, "atlas": [x, y, w, h],
-//                 "rect": [x, y, w, h], "pivot": [x, y], "scale": 1, "slice": 0,
-//                 "hidden": false, "order": 3}]}
+//   {"sheet": "home/livingroom", "orientation": "landscape", "size": [1920, 1080],
+//    "origin": [960, 540], "pixels_per_unit": 100, "alpha": "straight",
+//    "pages": ["livingroom.png"],
+//    "sprites": [{"name": "home/livingroom/lamp", "order": 3, "page": 0,
+//                 "atlas": [x, y, w, h], "rect": [x, y, w, h], "pivot": [x, y],
+//                 "scale": 1, "slice": 0, "hidden": false, "clip": false}]}
 //
-// "atlas" is the place in the page, "rect" the place on the sheet. Pages are relative to the description's folder; rects count from the top left.
+// `atlas` is in the page's pixels, `rect` and `pivot` in sheet pixels; both count from the top
+// left. Pages lie beside the description.
 #include "engine/render/sprite_sheet.h"
 
 #include <fstream>
@@ -42,11 +44,15 @@ glm::vec2 SheetToWorld(glm::vec2 s, bool portrait) {
   return {(s.x - origin.x) / kPixelsPerUnit, (origin.y - s.y) / kPixelsPerUnit};
 }
 
+glm::vec2 SpriteFrame::worldPivot() const {
+  return {(pivot.x - origin.x) / pixelsPerUnit, (origin.y - pivot.y) / pixelsPerUnit};
+}
+
 glm::vec4 SpriteFrame::localRect() const {
   // Sheet y runs down, world y up: the bottom edge is the rectangle's larger y.
-  float left = (sheetRect.x - pivot.x) / kPixelsPerUnit;
-  float bottom = (pivot.y - (sheetRect.y + sheetRect.w)) / kPixelsPerUnit;
-  return {left, bottom, sheetRect.z / kPixelsPerUnit, sheetRect.w / kPixelsPerUnit};
+  float left = (sheetRect.x - pivot.x) / pixelsPerUnit;
+  float bottom = (pivot.y - (sheetRect.y + sheetRect.w)) / pixelsPerUnit;
+  return {left, bottom, sheetRect.z / pixelsPerUnit, sheetRect.w / pixelsPerUnit};
 }
 
 bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>& out,
@@ -59,12 +65,15 @@ bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>
   try {
     json j = json::parse(in);
     bool portrait = j.value("orientation", std::string("landscape")) == "portrait";
+    glm::vec2 origin =
+        ReadVec<2>(j, "origin", portrait ? glm::vec2(540, 960) : glm::vec2(960, 540));
+    float ppu = j.value("pixels_per_unit", kPixelsPerUnit);
+    if (ppu <= 0) throw std::runtime_error("pixels_per_unit must be above 0");
     const json& pages = j.contains("pages") ? j["pages"] : json::array();
     for (const json& s : j.at("sprites")) {
       SpriteFrame f;
       f.name = s.at("name").get<std::string>();
       f.page = PagePath(pages, s.value("page", 0), file.parent_path());
-      // The bake writes the place in the atlas as "atlas" and the place on the sheet as "rect".
       f.atlasRect = glm::ivec4(ReadVec<4>(s, "atlas", glm::vec4(0)));
       f.sheetRect = ReadVec<4>(s, "rect", glm::vec4(0));
       glm::vec2 centre(f.sheetRect.x + f.sheetRect.z / 2, f.sheetRect.y + f.sheetRect.w / 2);
@@ -73,7 +82,10 @@ bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>
       f.slice = s.value("slice", 0.f);
       f.hidden = s.value("hidden", false);
       f.order = s.value("order", int(out.size()));
+      f.clip = s.value("clip", false);
       f.portrait = portrait;
+      f.origin = origin;
+      f.pixelsPerUnit = ppu;
       if (f.page.empty()) throw std::runtime_error("sprite " + f.name + " names no atlas page");
       out.push_back(std::move(f));
     }

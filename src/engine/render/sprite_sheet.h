@@ -29,11 +29,14 @@ struct SpriteFrame {
   float bakeScale = 1;         // atlas pixels per sheet pixel
   float slice = 0;             // border kept when the sprite stretches, in sheet pixels
   bool hidden = false;         // left out of the sheet's first look
+  bool clip = false;           // cut at the sheet's edge
   int order = 0;               // place among the sheet's groups, back to front
   bool portrait = false;
+  glm::vec2 origin{960, 540};  // the sheet point at the world's origin
+  float pixelsPerUnit = kPixelsPerUnit;
 
   // Where the pivot stands in the world when the sprite sits at its place on the sheet.
-  glm::vec2 worldPivot() const { return SheetToWorld(pivot, portrait); }
+  glm::vec2 worldPivot() const;
   // The drawing's rectangle around its pivot, in world units: left, bottom, width, height.
   glm::vec4 localRect() const;
 };

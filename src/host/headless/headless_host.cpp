@@ -57,6 +57,7 @@ bool HeadlessHost::Pump(Input& input) {
 }
 
 void HeadlessHost::Step(Application& app, int frames) {
+  app_ = &app;
   for (int i = 0; i < frames && !app.quitRequested(); ++i) {
     app.input().BeginFrame();
     if (!Pump(app.input())) app.Quit();
@@ -98,6 +99,17 @@ void HeadlessHost::Backspace() {
 }
 void HeadlessHost::Hover(glm::vec2 p, bool inside) {
   Queue({-1, -1, [=](Input& in) { in.SetHover(p, inside); }});
+}
+void HeadlessHost::Focus(bool focused) {
+  Queue({-1, -1, [this, focused](Input& in) {
+           if (!focused) in.CancelAll();
+           if (app_) app_->NotifyFocus(focused);
+         }});
+}
+void HeadlessHost::Pause(bool paused) {
+  Queue({-1, -1, [this, paused](Input&) {
+           if (app_) app_->NotifyPause(paused);
+         }});
 }
 void HeadlessHost::RequestQuit() {
   Queue({-1, -1, [this](Input&) { quit_ = true; }});

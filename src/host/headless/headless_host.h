@@ -60,6 +60,9 @@ class HeadlessHost : public Host {
   void Text(const std::string& utf8);
   void Backspace();
   void Hover(glm::vec2 screen, bool inside = true);
+  // The device's notices: focus lost lifts every finger, as on a phone.
+  void Focus(bool focused);
+  void Pause(bool paused);
   void RequestQuit();
 
   // Draws the current frame offscreen at the screen's size; null, with a message, when this
@@ -86,6 +89,7 @@ class HeadlessHost : public Host {
   Orientation orientation_ = Orientation::Landscape;
   long frames_ = 0;
   bool quit_ = false;
+  Application* app_ = nullptr;  // the one being stepped, for notices
   std::vector<Event> queue_;
   int vibrations_ = 0;
   std::vector<std::string> opened_;
