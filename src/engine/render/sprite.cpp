@@ -5,7 +5,11 @@
 namespace sg {
 
 void Sprite::Describe(Schema<Sprite>& s) {
-  s.Field("sprite", &Sprite::sprite);
+  s.Field("sprite", &Sprite::sprite, [](const std::string& name, const Value& at, Resolver& r) {
+    if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
+    r.Fail(at, "no sprite named \"" + name + "\"");
+    return false;
+  });
   s.Field("color", &Sprite::color);
   s.Field("sortingOrder", &Sprite::sortingOrder);
   s.Field("flipX", &Sprite::flipX);
