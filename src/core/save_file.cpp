@@ -9,6 +9,7 @@
 #include "engine/scene/host.h"
 #include "engine/scene/log.h"
 #include "engine/storage/preference_store.h"
+#include "engine/story/localisation.h"
 
 namespace sg {
 namespace {
@@ -170,6 +171,11 @@ void GameController::OverWriteSaveFile(const std::string& newSave) {
     }
   }
   s.ReplaceFile(takeCloud ? newSave : localText);
+}
+
+void GameController::SaveLanguage() {
+  store().SetString("language", Localisation::Get().language());
+  store().Flush();
 }
 
 }  // namespace sg
