@@ -34,5 +34,4 @@ Game::~Game() {
 
 bool Game::Boot(const std::string& scene) { return app_->LoadSceneNow(scene); }
 
-
 }  // namespace sg

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   if (!host) return Fail(error, 1);
   sg::Game game(*host, options);
   if (!game.Boot(scene.empty() ? options.settings.first_scene : scene))
-    return Fail("no scene named \"" + (scene.empty() ? options.settings.first_scene : scene) + "\"", 1);
+    return Fail("no scene named \"" + (scene.empty() ? options.settings.first_scene : scene) + "\"",
+                1);
   return host->Run(game.app());
 }

@@ -19,7 +19,8 @@ void Add(std::map<std::string, std::vector<L>>& table, const std::string& name, 
 }
 
 template <class L>
-void Remove(std::map<std::string, std::vector<L>>& table, const std::string& name, const L& listener) {
+void Remove(std::map<std::string, std::vector<L>>& table, const std::string& name,
+            const L& listener) {
   auto it = table.find(name);
   if (it == table.end()) return;
   std::erase(it->second, listener);
@@ -50,8 +51,9 @@ MyEventManager* MyEventManager::instance() {
         if (!found && !o.destroyed() && o.activeInHierarchy()) found = o.Get<MyEventManager>();
       });
     if (!found) {
-      log::Error("需要在场景中的一个物体上挂载一个激活的 MyEventManager 脚本 "
-                 "(one active event manager is needed on an object of the scene)");
+      log::Error(
+          "需要在场景中的一个物体上挂载一个激活的 MyEventManager 脚本 "
+          "(one active event manager is needed on an object of the scene)");
       return nullptr;
     }
     held = Ref<MyEventManager>(found);

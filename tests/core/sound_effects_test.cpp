@@ -26,8 +26,8 @@ class SoundEffectsTest : public ::testing::Test {
     se = &MySEController::instance();
     log::SetEcho(true);
     for (int i = 0; i < 35; ++i)  // one short of the full table
-      se->SEclips.push_back({std::make_shared<AudioClip>("fx", "", 1.0, 1, 44100, false,
-                                                         std::vector<short>(44100))});
+      se->SEclips.push_back(
+          {std::make_shared<AudioClip>("fx", "", 1.0, 1, 44100, false, std::vector<short>(44100))});
   }
   test::TestApp t;
   MySEController* se = nullptr;

@@ -12,9 +12,9 @@ TEST(ScreenFitting, LetterboxesAndPillarboxesToSixteenByNine) {
     glm::ivec2 screen;
     glm::vec4 rect;
   } cases[] = {
-      {{1024, 768}, {0, 0.125f, 1, 0.75f}},         // 4:3: bars above and below
-      {{2000, 1000}, {0.0556f, 0, 0.8889f, 1}},     // 2:1: bars at the sides
-      {{1920, 1080}, {0, 0, 1, 1}},                 // 16:9: none
+      {{1024, 768}, {0, 0.125f, 1, 0.75f}},      // 4:3: bars above and below
+      {{2000, 1000}, {0.0556f, 0, 0.8889f, 1}},  // 2:1: bars at the sides
+      {{1920, 1080}, {0, 0, 1, 1}},              // 16:9: none
   };
   for (auto& c : cases) {
     test::TestApp t;
@@ -22,7 +22,8 @@ TEST(ScreenFitting, LetterboxesAndPillarboxesToSixteenByNine) {
     auto& cam = t.app.CreateObject("Main Camera").Add<Camera>();
     cam.object().Add<ScreenRatioFitter>();
     t.Frames(1);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(cam.rect[i], c.rect[i], 1e-3) << c.screen.x << "x" << c.screen.y;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(cam.rect[i], c.rect[i], 1e-3) << c.screen.x << "x" << c.screen.y;
   }
 }
 

@@ -66,10 +66,11 @@ int Bench(const CommonOptions& o, bool json) {
   if (json) {
     std::printf("[");
     for (size_t i = 0; i < rows.size(); ++i)
-      std::printf("%s{\"scene\":\"%s\",\"load_ms\":%.2f,\"logic_ms\":%.3f,\"draw_ms\":%.3f,"
-                  "\"frame_ms\":%.3f,\"resident_mib\":%.1f}",
-                  i ? "," : "", rows[i].scene.c_str(), rows[i].loadMs, rows[i].logicMs,
-                  rows[i].drawMs, rows[i].frameMs, rows[i].mib);
+      std::printf(
+          "%s{\"scene\":\"%s\",\"load_ms\":%.2f,\"logic_ms\":%.3f,\"draw_ms\":%.3f,"
+          "\"frame_ms\":%.3f,\"resident_mib\":%.1f}",
+          i ? "," : "", rows[i].scene.c_str(), rows[i].loadMs, rows[i].logicMs, rows[i].drawMs,
+          rows[i].frameMs, rows[i].mib);
     std::printf("]\n");
     return 0;
   }

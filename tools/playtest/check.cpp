@@ -75,7 +75,8 @@ int CheckContent(const CommonOptions& o) {
       StoryCheckOptions options = CheckOptionsFor(TypesOn(obj));
       options.texts = &Localisation::Get().catalogue();
       options.languages = {"zh-CN", "en"};
-      for (auto& p : CheckStoryFile(it->second.string(), Content::Get().Relative(it->second), options))
+      for (auto& p :
+           CheckStoryFile(it->second.string(), Content::Get().Relative(it->second), options))
         problems.push_back(p);
     });
   }
@@ -87,7 +88,8 @@ int CheckContent(const CommonOptions& o) {
   // One line per problem, each once, in a stable order.
   std::set<std::string> unique(problems.begin(), problems.end());
   for (auto& p : unique) std::printf("%s\n", p.c_str());
-  std::printf("check: %d scenes, %zu stories, %zu problems\n", scenes, stories.size(), unique.size());
+  std::printf("check: %d scenes, %zu stories, %zu problems\n", scenes, stories.size(),
+              unique.size());
   return unique.empty() ? 0 : 1;
 }
 

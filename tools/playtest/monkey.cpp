@@ -19,14 +19,18 @@ void Act(Session& s, std::mt19937_64& rng) {
   };
   Application& app = s.game->app();
   switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-    case 0: case 1: case 2: case 3: {  // a tap
+    case 0:
+    case 1:
+    case 2:
+    case 3: {  // a tap
       glm::vec2 p = point();
       s.host->Press(0, p);
       s.host->Step(app, 2);
       s.host->Release(0, p);
       break;
     }
-    case 4: case 5: {  // a drag
+    case 4:
+    case 5: {  // a drag
       glm::vec2 a = point(), b = point();
       s.host->Press(0, a);
       for (int i = 1; i <= 10; ++i) {
@@ -36,7 +40,9 @@ void Act(Session& s, std::mt19937_64& rng) {
       s.host->Release(0, b);
       break;
     }
-    case 6: s.host->Wheel(std::uniform_int_distribution<int>(-2, 2)(rng)); break;
+    case 6:
+      s.host->Wheel(std::uniform_int_distribution<int>(-2, 2)(rng));
+      break;
     case 7: {
       static const char* kKeys[] = {"left", "right", "up", "down", "z", "x", "return", "+", "-"};
       const char* k = kKeys[std::uniform_int_distribution<int>(0, 8)(rng)];
@@ -45,8 +51,16 @@ void Act(Session& s, std::mt19937_64& rng) {
       s.host->KeyUp(k);
       break;
     }
-    case 8: app.NotifyFocus(false); s.host->Step(app, 3); app.NotifyFocus(true); break;
-    case 9: app.NotifyPause(true); s.host->Step(app, 3); app.NotifyPause(false); break;
+    case 8:
+      app.NotifyFocus(false);
+      s.host->Step(app, 3);
+      app.NotifyFocus(true);
+      break;
+    case 9:
+      app.NotifyPause(true);
+      s.host->Step(app, 3);
+      app.NotifyPause(false);
+      break;
   }
   s.host->Step(app, std::uniform_int_distribution<int>(1, 30)(rng));
 }
@@ -74,7 +88,8 @@ int Monkey(const CommonOptions& o, const std::string& scene, double minutes) {
     }
   }
   std::printf("monkey: %zu scenes, %.1f minutes, seed %llu: %d passed, %d failed\n", scenes.size(),
-              minutes, static_cast<unsigned long long>(o.seed), int(scenes.size()) - failures, failures);
+              minutes, static_cast<unsigned long long>(o.seed), int(scenes.size()) - failures,
+              failures);
   return failures == 0 ? 0 : 1;
 }
 

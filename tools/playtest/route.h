@@ -37,13 +37,13 @@ struct RouteFailure : std::runtime_error {
 };
 
 struct DriverOptions {
-  std::filesystem::path dataDir;  // emptied before a fresh launch
-  std::filesystem::path settings; // optional settings file
-  std::filesystem::path shots;    // where Shot() writes; empty: no pictures
+  std::filesystem::path dataDir;   // emptied before a fresh launch
+  std::filesystem::path settings;  // optional settings file
+  std::filesystem::path shots;     // where Shot() writes; empty: no pictures
   uint64_t seed = 1;
   int fps = 60;
   glm::ivec2 size{1280, 720};
-  std::string language;           // empty: as a new device, Chinese
+  std::string language;  // empty: as a new device, Chinese
 };
 
 class Driver {
@@ -63,7 +63,7 @@ class Driver {
   std::string SavedString(const std::string& key);
 
   // ---- Acting
-  void Tap(const std::string& path);      // the middle of the object as the player sees it
+  void Tap(const std::string& path);  // the middle of the object as the player sees it
   void TapAt(glm::vec2 screen);
   void Drag(const std::string& from, const std::string& to, Seconds time = 0.5s);
   void DragBy(const std::string& path, glm::vec2 screenDelta, Seconds time = 0.5s);

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 DriverOptions CommonOptions::Driver(const std::string& subfolder) const {
   DriverOptions d;
-  fs::path base = dataDir.empty() ? fs::temp_directory_path() / "small-gestures-playtest" : fs::path(dataDir);
+  fs::path base =
+      dataDir.empty() ? fs::temp_directory_path() / "small-gestures-playtest" : fs::path(dataDir);
   d.dataDir = base / subfolder;
   d.settings = settings;
   d.seed = seed;
@@ -20,8 +21,8 @@ DriverOptions CommonOptions::Driver(const std::string& subfolder) const {
   return d;
 }
 
-int RunRoutes(const CommonOptions& o, const std::vector<std::string>& names, const std::string& shots,
-              bool list) {
+int RunRoutes(const CommonOptions& o, const std::vector<std::string>& names,
+              const std::string& shots, bool list) {
   if (list) {
     for (auto& r : Routes()) std::printf("%s\n", r.name.c_str());
     return 0;

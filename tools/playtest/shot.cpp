@@ -4,7 +4,8 @@
 
 namespace sg {
 
-int ShootScene(const CommonOptions& o, const std::string& scene, const std::string& out, double after) {
+int ShootScene(const CommonOptions& o, const std::string& scene, const std::string& out,
+               double after) {
   auto s = Session::Open(o, "shot");
   if (!s) return 2;
   if (!s->Boot(scene)) {

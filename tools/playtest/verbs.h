@@ -16,9 +16,10 @@ struct CommonOptions {
   DriverOptions Driver(const std::string& subfolder) const;
 };
 
-int RunRoutes(const CommonOptions& o, const std::vector<std::string>& names, const std::string& shots,
-              bool list);
-int ShootScene(const CommonOptions& o, const std::string& scene, const std::string& out, double after);
+int RunRoutes(const CommonOptions& o, const std::vector<std::string>& names,
+              const std::string& shots, bool list);
+int ShootScene(const CommonOptions& o, const std::string& scene, const std::string& out,
+               double after);
 int CheckContent(const CommonOptions& o);
 int Monkey(const CommonOptions& o, const std::string& scene, double minutes);
 int Bench(const CommonOptions& o, bool json);

@@ -52,11 +52,9 @@ std::vector<Ref<Animator>>& Live() {
 
 bool ParseProperty(const std::string& name, Property* out) {
   static const std::pair<const char*, Property> kNames[] = {
-      {"position", Property::Position}, {"offset", Property::Offset},
-      {"scale", Property::Scale},
-      {"rotation", Property::Rotation}, {"color", Property::Color},
-      {"colour", Property::Color},      {"alpha", Property::Alpha},
-      {"active", Property::Active},     {"sprite", Property::Sprite}};
+      {"position", Property::Position}, {"offset", Property::Offset}, {"scale", Property::Scale},
+      {"rotation", Property::Rotation}, {"color", Property::Color},   {"colour", Property::Color},
+      {"alpha", Property::Alpha},       {"active", Property::Active}, {"sprite", Property::Sprite}};
   for (auto& [n, p] : kNames)
     if (name == n) {
       *out = p;

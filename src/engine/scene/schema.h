@@ -44,13 +44,13 @@ class Schema {
   // The same, with a check of the written value that content must pass (a sprite that exists,
   // a key that has a text): a failing check is reported where the value is written.
   template <class C, class F, class Check>
-  void Field(const char* name, F C::*member, Check check) {
+  void Field(const char* name, F C::* member, Check check) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back({name, FieldTraits<F>::Name(),
-                            [member, check](Component& c, const Value& v, Resolver& r) {
-                              return FieldTraits<F>::Set(static_cast<T&>(c).*member, v, r) &&
-                                     check(static_cast<T&>(c).*member, v, r);
-                            }});
+    info_.fields.push_back(
+        {name, FieldTraits<F>::Name(), [member, check](Component& c, const Value& v, Resolver& r) {
+           return FieldTraits<F>::Set(static_cast<T&>(c).*member, v, r) &&
+                  check(static_cast<T&>(c).*member, v, r);
+         }});
   }
 
   template <class C, class R, class... A>
