@@ -109,7 +109,7 @@ Font::Bitmap Font::Render(unsigned glyph, float pixelSize) const {
     out.alpha.resize(size_t(out.width) * size_t(out.height));
     for (int y = 0; y < out.height; ++y)
       for (int x = 0; x < out.width; ++x)
-        out.alpha[size_t(y * out.width + x)] = b.buffer[y * b.pitch + x];
+        out.alpha[size_t(y) * size_t(out.width) + size_t(x)] = b.buffer[y * b.pitch + x];
   }
   FT_Set_Pixel_Sizes(face, 0, kUnits);  // shaping stays at its reference size
   return out;

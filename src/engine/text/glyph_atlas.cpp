@@ -41,8 +41,8 @@ const AtlasGlyph& GlyphAtlas::Find(const Font& font, unsigned glyph, float pixel
       return Find(font, glyph, pixelSize);
     }
     for (int y = 0; y < b.height; ++y)
-      std::copy_n(&b.alpha[size_t(y * b.width)], b.width,
-                  &pixels_[size_t((shelfY_ + y) * side_ + shelfX_)]);
+      std::copy_n(&b.alpha[size_t(y) * size_t(b.width)], b.width,
+                  &pixels_[size_t(shelfY_ + y) * size_t(side_) + size_t(shelfX_)]);
     float s = float(side_);
     g.uvMin = {shelfX_ / s, shelfY_ / s};
     g.uvMax = {(shelfX_ + b.width) / s, (shelfY_ + b.height) / s};
