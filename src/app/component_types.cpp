@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/register.h"
 #include "engine/render/screen_cover.h"
+#include "engine/scene/scene_link.h"
 #include "engine/scene/schema.h"
 #include "engine/story/dialog_input.h"
 #include "engine/story/flowchart.h"
@@ -30,6 +31,7 @@ void RegisterComponentTypes() {
   // Engine
   r.Add<Animator>("Animator");
   r.Add<AudioSource>("AudioSource");
+  r.Add<SceneLink>("SceneLink");
   RegisterRenderTypes(r);
   RegisterPhysicsTypes(r);
   r.Add<ScreenCover>("ScreenCover");
