@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/register.h"
 #include "shell/startup/first_launch.h"
 
 namespace sg {
@@ -17,6 +18,7 @@ void RegisterComponentTypes() {
   // Engine
   r.Add<Animator>("Animator");
   r.Add<AudioSource>("AudioSource");
+  RegisterUITypes(r);
   // Game core and shell
   r.Add<GameController>("GameController");
   r.Add<IosPermissonController>("IosPermissonController");
