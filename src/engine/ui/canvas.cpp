@@ -42,9 +42,7 @@ void LayOut(Object& o) {
 
 }  // namespace
 
-void Canvas::Describe(Schema<Canvas>& s) {
-  s.Field("sortOrder", &Canvas::sortOrder);
-}
+void Canvas::Describe(Schema<Canvas>& s) { s.Field("sortOrder", &Canvas::sortOrder); }
 
 void Canvas::Awake() { UIInputSystem::Attach(); }
 void Canvas::Update() { UIInputSystem::Attach(); }  // a pointer dispatch made after the canvas

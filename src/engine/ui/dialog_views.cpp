@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_sheet.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/story/dialog_input.h"
@@ -76,15 +77,9 @@ void SayDialogView::LateUpdate() {
     if (nameText) {
       nameText->text = speaker;
       // Paper on his and her tags; ink on the plain one, tinted or not.
-      bool onPlain = sprite == "ui/dialog/tag-narrator";
-      nameText->color = onPlain ? Color(kInk) : Color(kPaper);
-      if (speaker != shownSpeaker_ || t->object().Get<UIRect>()->sizeDelta.x <= 0) {
-        shownSpeaker_ = speaker;
-        float w = speaker.empty() ? tagMinWidth
-                                  : nameText->PreferredSize(1e5f).x + 2 * tagPadding;
-        if (UIRect* r = t->object().Get<UIRect>()) r->sizeDelta.x = std::max(tagMinWidth, w);
-      }
+      nameText->color = sprite == "ui/dialog/tag-narrator" ? Color(kInk) : Color(kPaper);
     }
+    PlaceTag(*t, speaker);
   }
 
   if (UIText* text = storyText.get()) {
@@ -104,6 +99,28 @@ void SayDialogView::LateUpdate() {
     float t = float(Application::Current().clock().unscaledTime);
     mark->anchoredPosition.y = markBase_ + 5 * std::sin(t * 5);
   }
+}
+
+void SayDialogView::PlaceTag(UIImage& t, const std::string& speaker) {
+  UIRect* r = t.object().Get<UIRect>();
+  if (!r) return;
+  // Where the tag was drawn against the panel on the sheet, shadow and all.
+  const SpriteFrame* tf = t.frame();
+  const UIImage* panelImage = panel ? panel->object().Get<UIImage>() : nullptr;
+  const SpriteFrame* pf = panelImage ? panelImage->frame() : nullptr;
+  float width = tagMinWidth;
+  if (tf && pf) {
+    r->anchorMin = r->anchorMax = r->pivot = {0, 1};
+    r->anchoredPosition = {tf->sheetRect.x - pf->sheetRect.x, pf->sheetRect.y - tf->sheetRect.y};
+    r->sizeDelta.y = tf->sheetRect.w;
+    width = tf->sheetRect.z;
+  }
+  if (!speaker.empty() && nameText && speaker != shownSpeaker_) {
+    shownSpeaker_ = speaker;
+    nameWidth_ = nameText->PreferredSize(1e5f).x;
+  }
+  if (!speaker.empty()) width = std::max(width, nameWidth_ + 2 * tagPadding);
+  r->sizeDelta.x = width;
 }
 
 void SayDialogView::OnPointerClick(const UIPointer&) {
@@ -146,6 +163,7 @@ void MenuDialogView::LateUpdate() {
     for (size_t i = 0; i < dialog_->options().size(); ++i)
       if (!dialog_->options()[i].hidden) shown.push_back(int(i));
   size_t n = std::min(shown.size(), answers.size());
+  std::vector<float> heights(answers.size(), answerHeight);
   for (size_t slot = 0; slot < answers.size(); ++slot) {
     UIButton* b = answers[slot].get();
     if (!b) continue;
@@ -154,10 +172,26 @@ void MenuDialogView::LateUpdate() {
     b->object().SetActive(on);
     if (!on) continue;
     const MenuOption& option = dialog_->options()[size_t(shown[slot])];
-    if (UIRect* r = b->object().Get<UIRect>())
-      r->anchoredPosition.y = bottom + float(n - 1 - slot) * (answerHeight + spacing);
     b->interactable = option.interactable;
-    if (UIText* label = b->object().GetInChildren<UIText>(true)) label->text = option.text;
+    UIRect* r = b->object().Get<UIRect>();
+    UIText* label = b->object().GetInChildren<UIText>(true);
+    if (!label) continue;
+    label->text = option.text;
+    if (!r) continue;
+    // An answer too long for its slip at the smallest size makes the slip taller.
+    r->sizeDelta.y = answerHeight;
+    UIPlacement at = PlaceUI(label->object());
+    const TextLayout& l = label->Layout(at);
+    if (l.overflows && at.scale > 0)
+      heights[slot] = answerHeight + std::ceil((l.size.y - at.rect.size.y) / at.scale) + 4;
+    r->sizeDelta.y = heights[slot];
+  }
+  // Stacked from the lowest up, so that the last answer stays just above the say panel.
+  float y = bottom;
+  for (size_t slot = n; slot-- > 0;) {
+    if (UIButton* b = answers[slot].get())
+      if (UIRect* r = b->object().Get<UIRect>()) r->anchoredPosition.y = y;
+    y += heights[slot] + spacing;
   }
 }
 

@@ -26,9 +26,9 @@ class SayDialogView : public Component, public UIPointerHandler {
   Ref<UIText> nameText;      // the speaker's name, on the tag
   Ref<UIText> storyText;     // the line
   Ref<UIRect> continueMark;  // the mark that asks for a tap
-  float panelHeight = 156;   // reference pixels, before any growth
-  float tagPadding = 28;     // on each side of the name
-  float tagMinWidth = 112;
+  float panelHeight = 188;   // reference pixels, before any growth
+  float tagPadding = 40;     // on each side of the name, to the tag picture's edge
+  float tagMinWidth = 136;
 
   static void Describe(Schema<SayDialogView>& s);
   void Awake() override;
@@ -41,9 +41,11 @@ class SayDialogView : public Component, public UIPointerHandler {
   static const char* TagFor(const std::string& speaker, const glm::vec4& colour);
 
  private:
+  void PlaceTag(UIImage& tag, const std::string& speaker);
   SayDialog* dialog_ = nullptr;
   float markBase_ = 0;
   std::string shownSpeaker_;
+  float nameWidth_ = 0;
 };
 
 class MenuDialogView : public Component {

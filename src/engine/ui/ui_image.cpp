@@ -35,7 +35,8 @@ void DrawSliced(Painter& painter, const SpriteFrame& f, glm::vec2 page, const Sc
   float xs[4] = {r.min.x, r.min.x + border, r.max().x - border, r.max().x};
   float ys[4] = {r.min.y, r.min.y + border, r.max().y - border, r.max().y};
   float us[4] = {a0.x, a0.x + ab.x, a3.x - ab.x, a3.x};
-  float vs[4] = {a3.y, a3.y - ab.y, a0.y + ab.y, a0.y};  // bottom of the screen is bottom of the picture
+  float vs[4] = {a3.y, a3.y - ab.y, a0.y + ab.y,
+                 a0.y};  // bottom of the screen is bottom of the picture
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
@@ -100,14 +101,35 @@ void UIImage::DrawUI(Painter& painter, const UIPlacement& at, float alpha) {
   }
   const SpriteFrame* f = frame();
   if (!f) return;
+  ScreenRect placed = r;
+  if (!overrideSprite.empty()) placed = AlignOverride(r, at.scale, *f);
+  return DrawFrame(painter, *f, placed, at.scale, colour);
+}
+
+ScreenRect UIImage::AlignOverride(const ScreenRect& r, float scale, const SpriteFrame& o) const {
+  const SpriteFrame* base = sprite.empty() ? nullptr : SpriteLibrary::Get().Find(sprite);
+  if (!base) return r;
+  // Sheet y runs down: the bottom edges are y + height.
+  glm::vec4 b = base->sheetRect, s = o.sheetRect;
+  ScreenRect out = r;
+  out.min += glm::vec2(s.x - b.x, (b.y + b.w) - (s.y + s.w)) * scale;
+  out.size += glm::vec2(s.z - b.z, s.w - b.w) * scale;
+  out.size = glm::max(out.size, glm::vec2(0));
+  return out;
+}
+
+void UIImage::DrawFrame(Painter& painter, const SpriteFrame& frame, const ScreenRect& r,
+                        float scale, glm::vec4 colour) {
+  const SpriteFrame* f = &frame;
   glm::vec2 page(painter.PictureSize(f->page));
   if (page.x <= 0 || page.y <= 0) return;
   glm::vec2 uvLo = glm::vec2(f->atlasRect.x, f->atlasRect.y) / page;
-  glm::vec2 uvHi = glm::vec2(f->atlasRect.x + f->atlasRect.z, f->atlasRect.y + f->atlasRect.w) / page;
+  glm::vec2 uvHi =
+      glm::vec2(f->atlasRect.x + f->atlasRect.z, f->atlasRect.y + f->atlasRect.w) / page;
   switch (imageType()) {
     case ImageType::Sliced:
       if (f->slice > 0) {
-        DrawSliced(painter, *f, page, r, at.scale, colour);
+        DrawSliced(painter, *f, page, r, scale, colour);
         return;
       }
       break;
@@ -115,8 +137,8 @@ void UIImage::DrawUI(Painter& painter, const UIPlacement& at, float alpha) {
       float k = std::clamp(fillAmount, 0.0f, 1.0f);
       if (k <= 0) return;
       glm::vec2 hi(r.min.x + r.size.x * k, r.max().y);
-      painter.Draw(f->page, MakeQuad(r.min, hi, uvLo, {uvLo.x + (uvHi.x - uvLo.x) * k, uvHi.y},
-                                     colour));
+      painter.Draw(f->page,
+                   MakeQuad(r.min, hi, uvLo, {uvLo.x + (uvHi.x - uvLo.x) * k, uvHi.y}, colour));
       return;
     }
     case ImageType::Simple:

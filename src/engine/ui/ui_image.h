@@ -26,7 +26,9 @@ class UIImage : public UIGraphic {
   void SetSprite(std::string name) { sprite = std::move(name); }
   void SetFillAmount(float f) { fillAmount = f; }
   void SetNativeSize();
-  // A sprite shown in place of `sprite` (a button's pressed look); empty for none.
+  // A sprite shown in place of `sprite` (a button's pressed look); empty for none. It keeps
+  // its place beside the usual sprite as both were drawn on the sheet, so that a pressed look
+  // with a smaller shadow does not jump.
   std::string overrideSprite;
 
   ImageType imageType() const;
@@ -34,6 +36,9 @@ class UIImage : public UIGraphic {
   void DrawUI(Painter& painter, const UIPlacement& at, float alpha) override;
 
  private:
+  ScreenRect AlignOverride(const ScreenRect& r, float scale, const SpriteFrame& o) const;
+  void DrawFrame(Painter& painter, const SpriteFrame& f, const ScreenRect& r, float scale,
+                 glm::vec4 colour);
   mutable const SpriteFrame* frame_ = nullptr;
   mutable std::string resolved_;
 };

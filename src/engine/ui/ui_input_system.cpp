@@ -17,8 +17,8 @@ void HitTree(Object& o, const UIPlacement& at, glm::vec2 p, std::vector<UIGraphi
       Object& child = **it;
       if (!child.activeSelf() || child.Get<Canvas>()) continue;
       const UIRect* r = child.Get<UIRect>();
-      HitTree(child, PlaceUnder(at, r ? r->spec() : RectSpec{}, child.transform().localScale()),
-              p, out);
+      HitTree(child, PlaceUnder(at, r ? r->spec() : RectSpec{}, child.transform().localScale()), p,
+              out);
     }
   }
   auto graphics = o.GetAll<UIGraphic>();
@@ -64,7 +64,8 @@ UIGraphic* UIRaycast(glm::vec2 screen) {
 
 UIInputSystem::~UIInputSystem() {
   // The dispatch may have gone first; only a live one hears of it.
-  if (PointerDispatch* d = PointerDispatch::Current(); d && d == dispatch_) d->RemoveClaimer(claimer_);
+  if (PointerDispatch* d = PointerDispatch::Current(); d && d == dispatch_)
+    d->RemoveClaimer(claimer_);
 }
 
 void UIInputSystem::Attach() {
@@ -105,7 +106,8 @@ bool UIInputSystem::Handle(glm::vec2 position, bool pressed, bool began, bool en
     if (ended) Release(position, canceled);
     return true;
   }
-  if (!owning_) return !pressed && !ended && UIRaycast(position) != nullptr;  // hover stays off the world
+  if (!owning_)
+    return !pressed && !ended && UIRaycast(position) != nullptr;  // hover stays off the world
   if (pressed && !ended) {
     UIPointerHandler* press = Handler(press_);
     UIPointerHandler* scroll = Handler(scroll_);

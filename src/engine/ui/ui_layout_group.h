@@ -14,9 +14,9 @@ class UILayoutGroup : public Component, public UILayoutController {
  public:
   std::string direction = "vertical";  // "vertical" (top down) or "horizontal" (left to right)
   float spacing = 0;
-  glm::vec4 padding{0};         // left, right, top, bottom
-  bool stretchAcross = false;   // children take the whole width (column) or height (row)
-  bool fitContent = false;      // the object's own size follows the children along the line
+  glm::vec4 padding{0};        // left, right, top, bottom
+  bool stretchAcross = false;  // children take the whole width (column) or height (row)
+  bool fitContent = false;     // the object's own size follows the children along the line
 
   static void Describe(Schema<UILayoutGroup>& s);
   void SetSpacing(float s) { spacing = s; }

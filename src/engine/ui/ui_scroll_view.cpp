@@ -22,6 +22,7 @@ float UIScrollView::offset() const { return content ? content->anchoredPosition.
 
 float UIScrollView::maxOffset() const {
   if (!content) return 0;
+  if (Canvas* c = object().GetInParent<Canvas>()) c->Layout();  // the content's size is its list's
   UIPlacement window = PlaceUI(object());
   UIPlacement inside = PlaceUI(content->object());
   if (window.scale <= 0) return 0;

@@ -22,7 +22,8 @@ const std::shared_ptr<Image>& GlyphPicture() {
   if (atlas.dirty()) {
     const auto& alpha = atlas.pixels();
     uint8_t* px = image->data();
-    for (size_t i = 0; i < alpha.size(); ++i) std::fill_n(px + i * 4, 4, alpha[i]);  // premultiplied
+    for (size_t i = 0; i < alpha.size(); ++i)
+      std::fill_n(px + i * 4, 4, alpha[i]);  // premultiplied
     image->Touch();
     atlas.MarkUploaded();
   }

@@ -17,8 +17,8 @@ class UIText : public UIGraphic {
   std::string text;
   std::string key;  // a localisation key; when set it gives the text
   float fontSize = 40;
-  float minFontSize = 0;           // 0 keeps the size whatever happens
-  std::string alignment = "left";  // "left", "center", "right"
+  float minFontSize = 0;                  // 0 keeps the size whatever happens
+  std::string alignment = "left";         // "left", "center", "right"
   std::string verticalAlignment = "top";  // "top", "middle", "bottom"
   bool wrap = true;
   bool richText = true;
