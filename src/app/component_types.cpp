@@ -19,7 +19,10 @@
 #include "engine/story/music_manager.h"
 #include "engine/story/say_dialog.h"
 #include "shell/screen_fitting.h"
+#include "engine/ui/register.h"
 #include "shell/startup/first_launch.h"
+#include "shell/startup/language_select.h"
+#include "shell/startup/reminder.h"
 
 namespace sg {
 
@@ -45,6 +48,7 @@ void RegisterComponentTypes() {
   r.Add<MySEController>("MySEController");
   r.Add<MyMusicManager>("MyMusicManager");
   r.Add<GameStage>("GameStage");
+  RegisterUITypes(r);
   // Game core and shell
   r.Add<GameController>("GameController");
   r.Add<IosPermissonController>("IosPermissonController");
@@ -52,6 +56,8 @@ void RegisterComponentTypes() {
   r.Add<FirstSceneController>("FirstSceneController");
   r.Add<ScreenRatioFitter>("ScreenRatioFitter");
   r.Add<ScreenRatioFitterProtrait>("ScreenRatioFitterProtrait");
+  r.Add<Reminder>("Reminder");
+  r.Add<SelectLanuageManager>("SelectLanuageManager");
 }
 
 }  // namespace sg
