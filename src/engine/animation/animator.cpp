@@ -23,6 +23,7 @@ struct Track {
   Property property;
   std::vector<Key> keys;
   glm::vec3 base{0};  // offset tracks: where the object stood when the state began
+  bool based = false;
 };
 
 struct AnimatorEvent {
@@ -187,7 +188,9 @@ void Animator::Awake() {
   }
   std::string first = start_.AsString();
   if (first.empty() && !parsed_.empty()) first = parsed_.begin()->first;
-  if (!first.empty()) Enter(first);
+  // The first state is entered while the scene is still waking, before drawings have taken
+  // their places on their sheets: its first pose waits for the first step.
+  if (!first.empty()) Enter(first, /*pose=*/false);
 }
 
 void Animator::OnEnable() { Live().emplace_back(this); }
@@ -235,14 +238,13 @@ float Animator::normalizedTime() const {
   return float(time_ / it->second->length);
 }
 
-void Animator::Enter(const std::string& state) {
+void Animator::Enter(const std::string& state, bool pose) {
   current_ = state;
   time_ = 0;
   AnimatorState& s = *parsed_.at(state);
-  for (Track& track : s.tracks)
-    if (track.property == Property::Offset)
-      if (Object* target = track.object.empty() ? &object() : object().Find(track.object))
-        track.base = target->transform().localPosition();
+  for (Track& track : s.tracks) track.based = false;
+  posePending_ = !pose;
+  if (!pose) return;
   Apply(s, 0);
   FireEvents(s, -1, 0);
 }
@@ -274,7 +276,12 @@ bool Animator::TakeTransition(bool stateEnded) {
 void Animator::Step(double dt) {
   if (current_.empty()) return;
   if (TakeTransition(false)) return;
-  const AnimatorState& s = *parsed_.at(current_);
+  AnimatorState& s = *parsed_.at(current_);
+  if (posePending_) {
+    posePending_ = false;
+    Apply(s, 0);
+    FireEvents(s, -1, 0);
+  }
   double before = time_;
   time_ += dt * speed;
   if (!s.loop || s.length <= 0) {
@@ -310,14 +317,18 @@ void Animator::FireEvents(const AnimatorState& s, double from, double to) {
     }
 }
 
-void Animator::Apply(const AnimatorState& s, double t) {
-  for (const Track& track : s.tracks) {
+void Animator::Apply(AnimatorState& s, double t) {
+  for (Track& track : s.tracks) {
     Object* target = track.object.empty() ? &object() : object().Find(track.object);
     if (!target) continue;
     glm::vec4 v;
     const Key* at = Sample(track.keys, t, &v);
     if (!at) continue;
     auto& tr = target->transform();
+    if (track.property == Property::Offset && !track.based) {
+      track.base = tr.localPosition();  // where the object stands as the state begins
+      track.based = true;
+    }
     switch (track.property) {
       case Property::Position:
         tr.SetLocalPosition(glm::vec3(v));

@@ -55,8 +55,8 @@ class Animator : public Component {
 
  private:
   void Step(double dt);
-  void Enter(const std::string& state);
-  void Apply(const AnimatorState& s, double t);
+  void Enter(const std::string& state, bool pose = true);
+  void Apply(AnimatorState& s, double t);
   void FireEvents(const AnimatorState& s, double from, double to);
   bool TakeTransition(bool stateEnded);
 
@@ -67,6 +67,7 @@ class Animator : public Component {
   std::vector<std::string> triggers_;
   std::string current_;
   double time_ = 0;
+  bool posePending_ = false;  // the first state takes its first pose at the first step
 };
 
 }  // namespace sg
