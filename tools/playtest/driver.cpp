@@ -8,6 +8,10 @@
 #include "engine/scene/component.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_input_system.h"
+#include "engine/ui/ui_rect.h"
 #include "host/headless/headless_host.h"
 #include "route.h"
 
@@ -76,7 +80,16 @@ void Driver::Fail(const std::string& why) {
   throw RouteFailure(why + where);
 }
 
+namespace {
+bool InsideCanvas(const Object& o) {
+  for (const Object* p = &o; p; p = p->parent())
+    if (p->Get<Canvas>()) return true;
+  return false;
+}
+}  // namespace
+
 glm::vec2 Driver::ScreenPointOf(Object& object) {
+  if (InsideCanvas(object)) return PlaceUI(object).rect.centre();
   if (auto* c = object.Get<Collider2D>()) {
     glm::vec2 local = c->offset;
     if (auto* p = dynamic_cast<PolygonCollider2D*>(c); p && !p->points.empty()) {
@@ -101,6 +114,14 @@ void Driver::Tap(const std::string& path) {
   glm::ivec2 size = host_->ScreenSize();
   if (p.x < 0 || p.y < 0 || p.x >= size.x || p.y >= size.y) Fail("\"" + path + "\" is off screen");
   // The real hit test decides, as it would for a finger: a covered target fails the route.
+  if (InsideCanvas(*o)) {
+    UIGraphic* hit = UIRaycast(p);
+    if (!hit || (&hit->object() != o && !hit->object().IsChildOf(*o)))
+      Fail("\"" + path + "\" is covered" +
+           (hit ? " by \"" + hit->object().Path() + "\"" : std::string(" by nothing it can take")));
+    TapAt(p);
+    return;
+  }
   auto hits = PointerDispatch::HitTest(p);
   if (hits.empty() || (&hits.front()->object() != o && !hits.front()->object().IsChildOf(*o)))
     Fail("\"" + path + "\" is covered" +
