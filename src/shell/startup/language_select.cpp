@@ -47,14 +47,15 @@ void SelectLanuageManager::Describe(Schema<SelectLanuageManager>& s) {
 
 std::vector<Ref<UIToggle>*> SelectLanuageManager::Toggles() {
   return {&Toggle_schinese, &Toggle_tchinese, &Toggle_english, &Toggle_japanese,
-          &Toggle_Spanish,  &Toggle_Italian,  &Toggle_Russian,  &Toggle_Portuguese,
-          &Toggle_Polish,   &Toggle_Korean,   &Toggle_French,   &Toggle_Germany};
+          &Toggle_Spanish,  &Toggle_Italian,  &Toggle_Russian, &Toggle_Portuguese,
+          &Toggle_Polish,   &Toggle_Korean,   &Toggle_French,  &Toggle_Germany};
 }
 
 void SelectLanuageManager::Start() {
   MySEController::instance();  // from here on the effects exist
-  alltext = {Text_schinese, Text_tchinese, Text_english, Text_japanese, Text_Spanish, Text_Italian,
-             Text_Russian,  Text_Portuguese, Text_Polish, Text_Korean, Text_French, Text_Germany};
+  alltext = {Text_schinese, Text_tchinese, Text_english, Text_japanese,
+             Text_Spanish,  Text_Italian,  Text_Russian, Text_Portuguese,
+             Text_Polish,   Text_Korean,   Text_French,  Text_Germany};
   int index = LanguageIndex(GameController::instance().language);
   if (index >= 0) {
     if (auto& toggle = *Toggles()[size_t(index)]) toggle->SetIsOnWithoutNotify(true);
@@ -66,7 +67,8 @@ void SelectLanuageManager::Start() {
 
 void SelectLanuageManager::UpdateText() {
   Localisation::Get().SetLanguage(GameController::instance().language);
-  if (Text_ChooseLanguage) Text_ChooseLanguage->SetText(Localisation::Get().Text("Language.Select"));
+  if (Text_ChooseLanguage)
+    Text_ChooseLanguage->SetText(Localisation::Get().Text("Language.Select"));
   if (Text_StartGame) Text_StartGame->SetText(Localisation::Get().Text("Language.Entergame"));
 }
 
@@ -74,7 +76,8 @@ void SelectLanuageManager::UpdateToggleState() {
   int index = LanguageIndex(GameController::instance().language);
   if (index < 0) index = 0;  // outside the twelve: the first label stands out
   for (size_t i = 0; i < alltext.size(); ++i)
-    if (alltext[i]) alltext[i]->SetTint(int(i) == index ? glm::vec4(SelectedColor) : glm::vec4(0, 0, 0, 1));
+    if (alltext[i])
+      alltext[i]->SetTint(int(i) == index ? glm::vec4(SelectedColor) : glm::vec4(0, 0, 0, 1));
 }
 
 void SelectLanuageManager::OnToggleTrigger(Object* toggle) {

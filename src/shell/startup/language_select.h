@@ -25,9 +25,8 @@ class SelectLanuageManager : public Component {
   Ref<UIToggle> Toggle_schinese, Toggle_tchinese, Toggle_english, Toggle_japanese, Toggle_Spanish,
       Toggle_Italian, Toggle_Russian, Toggle_Portuguese, Toggle_Polish, Toggle_Korean,
       Toggle_French, Toggle_Germany;
-  Ref<UIText> Text_schinese, Text_tchinese, Text_english, Text_japanese, Text_Spanish,
-      Text_Italian, Text_Russian, Text_Portuguese, Text_Polish, Text_Korean, Text_French,
-      Text_Germany;
+  Ref<UIText> Text_schinese, Text_tchinese, Text_english, Text_japanese, Text_Spanish, Text_Italian,
+      Text_Russian, Text_Portuguese, Text_Polish, Text_Korean, Text_French, Text_Germany;
   std::vector<Ref<UIText>> alltext;
   Ref<UIText> Text_ChooseLanguage, Text_StartGame;
   Color SelectedColor{0.5764706f, 0.6509804f, 0.72156864f, 1};
