@@ -19,10 +19,14 @@
 #include "engine/story/music_manager.h"
 #include "engine/story/say_dialog.h"
 #include "engine/ui/register.h"
+#include "shell/options/account_pages.h"
+#include "shell/options/option_controller.h"
 #include "shell/screen_fitting.h"
 #include "shell/startup/first_launch.h"
 #include "shell/startup/language_select.h"
 #include "shell/startup/reminder.h"
+#include "shell/title/credits.h"
+#include "shell/title/title_controller.h"
 
 namespace sg {
 
@@ -58,6 +62,13 @@ void RegisterComponentTypes() {
   r.Add<ScreenRatioFitterProtrait>("ScreenRatioFitterProtrait");
   r.Add<Reminder>("Reminder");
   r.Add<SelectLanuageManager>("SelectLanuageManager");
+  r.Add<OptionController>("OptionController");
+  r.Add<PolicyContractController>("PolicyContractController");
+  r.Add<LinkOpener>("LinkOpener");
+  r.Add<PermissionsState>("PermissionsState");
+  r.Add<TitleController>("TitleController");
+  r.Add<CastController>("CastController");
+  r.Add<LocalazationController>("LocalazationController");
 }
 
 }  // namespace sg

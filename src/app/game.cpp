@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/component_types.h"
+#include "core/account_link.h"
 #include "core/game_stage.h"
 #include "engine/animation/install.h"
 #include "engine/audio/install.h"
@@ -21,6 +22,10 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
   app_->Provide(std::make_shared<PreferenceStore>(options_.dataDir / "saveData.txt"));
   app_->Provide(std::make_shared<DeviceFlags>(options_.dataDir / "device.json"));
   app_->Provide(std::make_shared<GameOptions>(options_));
+  const Settings& set = options_.settings;
+  app_->Provide(std::make_shared<PageAddresses>(PageAddresses{
+      set.policy_contract_url, set.policy_privacy_url, set.policy_children_url,
+      set.policy_second_url, set.privacy_assistant_url, set.privacy_assistant_game_id}));
   pointer_ = std::make_unique<PointerDispatch>(*app_);
   InstallAnimation(*app_);
   InstallAudio(*app_, options_.silent);

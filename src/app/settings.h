@@ -17,6 +17,9 @@ struct Settings {
   // The name check's web service; with no host set a check fails at once and the name passes.
   std::string moderation_host, moderation_app_id, moderation_key, moderation_ca_file;
   std::string moderation_version = "1.0";
+  // The operator's pages, opened in the account's web view from the title's options.
+  std::string policy_contract_url, policy_privacy_url, policy_children_url, policy_second_url;
+  std::string privacy_assistant_url, privacy_assistant_game_id;
 
   // Reads a settings file. On failure returns nullopt with one line saying why.
   static std::optional<Settings> Load(const std::filesystem::path& file, std::string* error);

@@ -34,6 +34,8 @@ const AudioClip* MusicManager::playing() const {
   return source_ && source_->isPlaying() && source_->clip ? source_->clip.clip.get() : nullptr;
 }
 
+AudioSource* MusicManager::source() const { return source_.get(); }
+
 bool MusicManager::IsPlaying() const { return playing() != nullptr; }
 
 void MusicManager::PlayMusic(const AudioClipRef& clip, bool loop, double fade, double atTime) {

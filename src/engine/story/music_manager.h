@@ -24,7 +24,7 @@ class MusicManager : public Component {
   void StopMusic(double fade = 0);
   bool IsPlaying() const;
   const AudioClip* playing() const;
-  AudioSource* source() const { return source_.get(); }
+  AudioSource* source() const;
 
  protected:
   // Fades the source out (if `fade` > 0), restores its volume, then starts the clip.

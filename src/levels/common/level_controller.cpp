@@ -51,7 +51,9 @@ void LevelController::DeafualtStartHandle() {
   if (OptionUI) OptionUIOriginalPos = OptionUI->transform().localPosition();
 }
 
-SayDialog* LevelController::Say() const { return saydialog ? saydialog->Get<SayDialog>() : nullptr; }
+SayDialog* LevelController::Say() const {
+  return saydialog ? saydialog->Get<SayDialog>() : nullptr;
+}
 MenuDialog* LevelController::Menu() const {
   return menudialog ? menudialog->Get<MenuDialog>() : nullptr;
 }

@@ -43,10 +43,10 @@ void OptionController::Describe(Schema<OptionController>& s) {
 void OptionController::Start() {
   auto& gc = GameController::instance();
   if (IsTitle) {
-    Ref<UIToggle>* toggles[] = {&Toggle_schinese, &Toggle_tchinese, &Toggle_english,
-                                &Toggle_japan,    &Toggle_spainish, &Toggle_italian,
+    Ref<UIToggle>* toggles[] = {&Toggle_schinese, &Toggle_tchinese,   &Toggle_english,
+                                &Toggle_japan,    &Toggle_spainish,   &Toggle_italian,
                                 &Toggle_russian,  &Toggle_portuguese, &Toggle_polish,
-                                &Toggle_korean,   &Toggle_french,   &Toggle_germany};
+                                &Toggle_korean,   &Toggle_french,     &Toggle_germany};
     // The same order as the language codes; the object's own name decides in ChangeLanguge.
     int index = LanguageIndex(gc.language);
     if (index >= 0 && *toggles[index]) (*toggles[index])->SetIsOnWithoutNotify(true);
