@@ -19,6 +19,8 @@
 #include "engine/story/music_manager.h"
 #include "engine/story/say_dialog.h"
 #include "engine/ui/register.h"
+#include "shell/achievements/achievements.h"
+#include "shell/album/album.h"
 #include "shell/options/account_pages.h"
 #include "shell/options/option_controller.h"
 #include "shell/screen_fitting.h"
@@ -63,6 +65,12 @@ void RegisterComponentTypes() {
   r.Add<Reminder>("Reminder");
   r.Add<SelectLanuageManager>("SelectLanuageManager");
   r.Add<OptionController>("OptionController");
+  r.Add<AchievementManager>("AchievementManager");
+  r.Add<AchievementPopUpWindow>("AchievementPopUpWindow");
+  r.Add<AchievementDisplay>("AchievementDisplay");
+  r.Add<CgController>("CgController");
+  r.Add<CgButtonTrigger>("CgButtonTrigger");
+  r.Add<CGImageCheckBeClick>("CGImageCheckBeClick");
   r.Add<PolicyContractController>("PolicyContractController");
   r.Add<LinkOpener>("LinkOpener");
   r.Add<PermissionsState>("PermissionsState");

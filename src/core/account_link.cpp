@@ -5,7 +5,8 @@
 
 namespace sg {
 
-void AccountLink::Logout(const std::string& channel, const std::string& subChannel, bool channelOnly) {
+void AccountLink::Logout(const std::string& channel, const std::string& subChannel,
+                         bool channelOnly) {
   log::Info("Logout channel=" + channel + ", subChannel=" + subChannel +
             ", channelOnly=" + (channelOnly ? "true" : "false") + " (no account services here)");
 }

@@ -28,7 +28,8 @@ class TitleTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("sg-title-" + std::to_string(::getpid()));
     t.app.Provide(std::make_shared<PreferenceStore>(dir / "saveData.txt"));
     t.app.Provide<AccountLink>(account);
-    t.app.Provide(std::make_shared<PageAddresses>(PageAddresses{"", "", "", "", "https://p.example/r", "77"}));
+    t.app.Provide(std::make_shared<PageAddresses>(
+        PageAddresses{"", "", "", "", "https://p.example/r", "77"}));
     t.app.CreateObject("Hub").Add<MyEventManager>();
     levelSelect = &t.app.CreateObject("LevelSelect");
     levelSelect->SetActive(false);
@@ -99,8 +100,10 @@ TEST_F(TitleTest, ThePrivacyLinkNamesThePlatformByChannel) {
     title->OnPrivacyAssistButton();
     title->BackToTitle();
     ASSERT_FALSE(account->opened.empty());
-    EXPECT_EQ(account->opened.back(), std::string("https://p.example/r?signed=1&game_id=77&source=lm_privacy&"
-                                                  "login_type=tessel&system_id=1&") + plat + "role_id=0");
+    EXPECT_EQ(account->opened.back(),
+              std::string("https://p.example/r?signed=1&game_id=77&source=lm_privacy&"
+                          "login_type=tessel&system_id=1&") +
+                  plat + "role_id=0");
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace sg {
 namespace {
-void Open(std::string PageAddresses::*page) {
+void Open(std::string PageAddresses::* page) {
   auto* pages = Application::Current().Find<PageAddresses>();
   AccountLink::Get().OpenUrl(pages ? pages->*page : std::string());
 }
@@ -50,7 +50,8 @@ void LinkOpener::OnPointerClick(const UIPointer& p) {
   if (!text) return;
   UIPlacement at = PlaceUI(object());
   // The layout's box runs from the rectangle's top left, y down, in reference pixels.
-  glm::vec2 local((p.position.x - at.rect.min.x) / at.scale, (at.rect.max().y - p.position.y) / at.scale);
+  glm::vec2 local((p.position.x - at.rect.min.x) / at.scale,
+                  (at.rect.max().y - p.position.y) / at.scale);
   std::string link = text->lastLayout().LinkAt(local);
   if (!link.empty()) AccountLink::Get().OpenUrl(link);
 }

@@ -58,9 +58,11 @@ void LocalazationController::Describe(Schema<LocalazationController>& s) {
 void LocalazationController::Start() {
   auto& table = Localisation::Get();
   table.RemoveAllListeners();
-  table.AddListener([ref = Ref<LocalazationController>(this)] {
-    if (ref) ref->UpdateText();
-  }, this);
+  table.AddListener(
+      [ref = Ref<LocalazationController>(this)] {
+        if (ref) ref->UpdateText();
+      },
+      this);
   const std::string& wanted = GameController::instance().language;
   if (wanted != table.language())
     table.SetLanguage(wanted);
@@ -70,13 +72,15 @@ void LocalazationController::Start() {
 
 void LocalazationController::UpdateText() {
   const std::string& code = Localisation::Get().language();
-  Object* shown = code == "zh-CN" ? title_CH_CN.get()
+  Object* shown = code == "zh-CN"   ? title_CH_CN.get()
                   : code == "zh-TW" ? title_CH_TW.get()
-                  : code == "ja" ? title_JA.get()
-                                 : title_EN.get();
+                  : code == "ja"    ? title_JA.get()
+                                    : title_EN.get();
   for (Object* logo : {title_CH_CN.get(), title_CH_TW.get(), title_EN.get(), title_JA.get()})
     if (logo) logo->SetActive(logo == shown);
-  const std::string& picture = code == "zh-CN" ? Cast_schinese : code == "zh-TW" ? Cast_tchinese : Cast_english;
+  const std::string& picture = code == "zh-CN"   ? Cast_schinese
+                               : code == "zh-TW" ? Cast_tchinese
+                                                 : Cast_english;
   if (CastObj)
     if (auto* image = CastObj->Get<UIImage>()) image->sprite = picture;
 }

@@ -106,16 +106,19 @@ void TitleController::Start() {
   Localisation::Get().SetLanguage(gc.language);
   gc.UnLockAlbum(1, 0);
   SetUpEndingsBoard();
-  for (auto [container, buttons] : {std::pair{&Chapter2_SceneButtonContainer, &Chapter2_SceneButtons},
-                                    std::pair{&Chapter3_SceneButtonContainer, &Chapter3_SceneButtons}})
+  for (auto [container, buttons] :
+       {std::pair{&Chapter2_SceneButtonContainer, &Chapter2_SceneButtons},
+        std::pair{&Chapter3_SceneButtonContainer, &Chapter3_SceneButtons}})
     if (*container)
       for (auto& child : (*container)->children()) buttons->emplace_back(child.get());
   InitPersonalInfo();
-  MyEventManager::StartListening("LanguageChanged", Listen(this, &TitleController::OnLanguageChanged));
+  MyEventManager::StartListening("LanguageChanged",
+                                 Listen(this, &TitleController::OnLanguageChanged));
   bool goodSeen = gc.Chapter1_Ending[1] || gc.Chapter1_Ending[2];
   if (HintButton) HintButton->SetActive(gc.Chapter1BECount > 1 && !goodSeen);
   if (HintContainer)
-    for (UIText* t : HintContainer->GetAllInChildren<UIText>(true)) Hints.emplace_back(&t->object());
+    for (UIText* t : HintContainer->GetAllInChildren<UIText>(true))
+      Hints.emplace_back(&t->object());
   auto& music = MyMusicManager::instance();
   if (!music.IsPlaying() && music.source() && music.source()->clip) music.source()->Play();
 }
@@ -138,7 +141,8 @@ void TitleController::SetUpEndingsBoard() {
        gc.Chapter2_Ending[0] && gc.Chapter2_Ending[1] && gc.Chapter2_Ending[2]);
   lamp(Chapter3_Ending1_UI_On, Chapter3_Ending1_UI_Off, gc.Chapter3_Ending[0]);
   lamp(Chapter3_Ending2_UI_On, Chapter3_Ending2_UI_Off, gc.Chapter3_Ending[1]);
-  lamp(Chapter3_AllCollect_On, Chapter3_AllCollect_Off, gc.Chapter3_Ending[0] && gc.Chapter3_Ending[1]);
+  lamp(Chapter3_AllCollect_On, Chapter3_AllCollect_Off,
+       gc.Chapter3_Ending[0] && gc.Chapter3_Ending[1]);
 }
 
 void TitleController::GameStartButton() {
@@ -184,7 +188,8 @@ void TitleController::Story1Start() {
 void TitleController::Story2Start() {
   if (!In(TitleState::LevelSelect)) return;
   auto& gc = GameController::instance();
-  if (!gc.Chapter1_Ending[1] && !gc.Chapter1_Ending[2]) return PleasePlayFirst("Title.PlayStory1First");
+  if (!gc.Chapter1_Ending[1] && !gc.Chapter1_Ending[2])
+    return PleasePlayFirst("Title.PlayStory1First");
   gc.Chapter1BECount = 0;
   if (gc.Chapter2_MaxLevel == 0) return MySceneStart("Level2-1");
   ShowLevelList(2, gc.Chapter2_MaxLevel);
@@ -206,14 +211,16 @@ void TitleController::ShowLevelList(int chapter, int reached) {
   for (size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i]) buttons[i]->SetActive(reached >= int(i) + 1);
   titlestate = TitleState::SceneSelect;
-  if (auto& panel = chapter == 2 ? Chapter2_SceneSelectObj : Chapter3_SceneSelectObj) panel->SetActive(true);
+  if (auto& panel = chapter == 2 ? Chapter2_SceneSelectObj : Chapter3_SceneSelectObj)
+    panel->SetActive(true);
 }
 
 void TitleController::PleasePlayFirst(const std::string& key) {
   if (!PleasePlayStoryFirst || !UI_LevelSelect) return;
   Object* notice = Instantiate(*PleasePlayStoryFirst.t, UI_LevelSelect.get());
   if (!notice) return;
-  if (auto* text = notice->GetInChildren<UIText>(true)) text->SetText(Localisation::Get().Text(key));
+  if (auto* text = notice->GetInChildren<UIText>(true))
+    text->SetText(Localisation::Get().Text(key));
 }
 
 void TitleController::SelectSceneHanlder(Object* button) {
@@ -230,7 +237,8 @@ void TitleController::LoadScene() { Application::Current().LoadScene(scenename);
 
 void TitleController::BackToTitle() {
   titlestate = TitleState::Title;
-  for (auto* panel : {&UI_Option, &UI_LevelSelect, &UI_Cast, &Chapter2_SceneSelectObj, &Chapter3_SceneSelectObj})
+  for (auto* panel :
+       {&UI_Option, &UI_LevelSelect, &UI_Cast, &Chapter2_SceneSelectObj, &Chapter3_SceneSelectObj})
     if (*panel) (*panel)->SetActive(false);
 }
 
@@ -293,9 +301,12 @@ void TitleController::UIFadeIn(Object* target) {
     auto* g = dynamic_cast<UIGraphic*>(f.graphic.get());
     glm::vec4 from = mcolorclear, to = f.colour;
     Ref<Component> ref = f.graphic;
-    ValueTo(g->object(), 0.f, 1.f, [ref, from, to](float v) {
-      if (auto* gg = dynamic_cast<UIGraphic*>(ref.get())) gg->SetTint(glm::mix(from, to, v));
-    }, {.time = 0.3s});
+    ValueTo(g->object(), 0.f, 1.f,
+            [ref, from, to](float v) {
+              if (auto* gg = dynamic_cast<UIGraphic*>(ref.get()))
+                gg->SetTint(glm::mix(from, to, v));
+            },
+            {.time = 0.3s});
   }
 }
 

@@ -16,7 +16,15 @@ namespace sg {
 class Flowchart;
 class UIText;
 
-enum class TitleState { Title = 0, LevelSelect = 1, Option = 2, Cast = 3, Wait = 4, SceneSelect = 5, Hint = 6 };
+enum class TitleState {
+  Title = 0,
+  LevelSelect = 1,
+  Option = 2,
+  Cast = 3,
+  Wait = 4,
+  SceneSelect = 5,
+  Hint = 6
+};
 
 class TitleController : public Component {
  public:
