@@ -69,8 +69,7 @@ SKIFF_ENTRY void dovra_removePlatformObject(uint64_t id) {
   auto& s = Service::Get();
   auto it = s.peers.find(id);
   if (it == s.peers.end()) return;
-  if (auto n = s.newest.find(it->second); n != s.newest.end() && n->second == id)
-    s.newest.erase(n);
+  if (auto n = s.newest.find(it->second); n != s.newest.end() && n->second == id) s.newest.erase(n);
   s.peers.erase(it);
 }
 
@@ -447,7 +446,7 @@ SKIFF_ENTRY int standin_skiff_side_door(const char* text) {
     if (json.contains("fail_next")) {
       auto& f = json["fail_next"];
       s.faults[f.at("kind").get<std::string>()] = {f.value("code", 1), f.value("reason", ""),
-                                                    f.value("ext", 0), f.value("ext2", 0)};
+                                                   f.value("ext", 0), f.value("ext2", 0)};
     }
     if (json.contains("push")) {
       auto& p = json["push"];

@@ -72,8 +72,8 @@ struct Service {
   bool signedIn = false;
   int32_t channel = 0;
   int64_t nextAsync = 1;
-  int64_t clockOffset = 0;  // moved by the side door, so tokens can expire in a test
-  bool holding = false;     // answers stay queued while set
+  int64_t clockOffset = 0;                // moved by the side door, so tokens can expire in a test
+  bool holding = false;                   // answers stay queued while set
   std::map<std::string, Outcome> faults;  // the next request of that kind fails so
   std::deque<std::function<void()>> answers;
 

@@ -44,8 +44,8 @@ class Store {
   bool PutInstruction(const std::string& traceId, const std::string& openId,
                       const std::string& body, int64_t now);
   bool HasInstruction(const std::string& traceId);
-  bool PutReport(const std::string& traceId, const std::string& ruleName,
-                 const std::string& openId, int64_t now);
+  bool PutReport(const std::string& traceId, const std::string& ruleName, const std::string& openId,
+                 int64_t now);
 
   struct Profile {
     int64_t index = 0;

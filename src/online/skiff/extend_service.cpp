@@ -80,8 +80,7 @@ int64_t ExtendService::Vote(int32_t voteId, const std::string* data, int32_t set
 
 int64_t ExtendService::GetVoteResult(int32_t setId) {
   return SkiffNative::Get().Call<int64_t(int32_t)>("GetVoteResult", std::to_string(setId),
-                                                   "nimbara_skiff_extend_GetVoteResult", -1,
-                                                   setId);
+                                                   "nimbara_skiff_extend_GetVoteResult", -1, setId);
 }
 
 void ExtendService::OnVoteProc(const Bytes& bytes) {

@@ -58,8 +58,7 @@ struct ViglaInstruction : QuillonRecord<ViglaInstruction> {
   std::string ratio;
   std::string ruleName;
   static void Describe(auto& self, auto& io) {
-    io(self.type, self.title, self.msg, self.url, self.modal, self.data, self.ratio,
-       self.ruleName);
+    io(self.type, self.title, self.msg, self.url, self.modal, self.data, self.ratio, self.ruleName);
   }
 };
 

@@ -20,7 +20,8 @@ ProfileService& ProfileService::Instance() {
 }
 
 ProfileService::ProfileService() : QuillonObject("Skiff.ProfileService") {
-  BufferMethod("OnFlushRemoteDataProc", [this](const Bytes& b) { Deliver(FlushRemoteDataEvent, b); });
+  BufferMethod("OnFlushRemoteDataProc",
+               [this](const Bytes& b) { Deliver(FlushRemoteDataEvent, b); });
   BufferMethod("OnLoadRemoteDataProc", [this](const Bytes& b) { Deliver(LoadRemoteDataEvent, b); });
   BufferMethod("OnGetProfilesProc", [this](const Bytes& b) { Deliver(GetProfilesEvent, b); });
   BufferMethod("OnRemoveProfileProc", [this](const Bytes& b) { Deliver(RemoveProfileEvent, b); });
@@ -40,8 +41,7 @@ int64_t ProfileService::FlushRemoteData(const Bytes& data, uint32_t length) {
 }
 
 int64_t ProfileService::LoadRemoteData() {
-  return SkiffNative::Get().Call<int64_t()>("LoadRemoteData", "", "nimbara_skiff_profile_load",
-                                            -1);
+  return SkiffNative::Get().Call<int64_t()>("LoadRemoteData", "", "nimbara_skiff_profile_load", -1);
 }
 
 int64_t ProfileService::GetProfiles() {
@@ -61,8 +61,8 @@ int64_t ProfileService::UploadProfile(int64_t index, const std::string& localPat
 
 int64_t ProfileService::DownloadProfile(int64_t index, const std::string& localPath) {
   return SkiffNative::Get().Call<int64_t(int64_t, const char*)>(
-      "DownloadProfile", std::to_string(index) + " " + localPath,
-      "nimbara_skiff_download_profile", -1, index, localPath.c_str());
+      "DownloadProfile", std::to_string(index) + " " + localPath, "nimbara_skiff_download_profile",
+      -1, index, localPath.c_str());
 }
 
 bool ProfileService::CancelTask(int64_t asyncId) {

@@ -26,11 +26,10 @@ void Erase(std::vector<T*>& list, T* item) {
 
 std::string ToString(ErrorCode code) {
   static const std::map<int32_t, const char*> names = {
-      {0, "Success"},          {1, "InnerError"},      {2, "NetworkException"},
-      {3, "Timeout"},          {4, "InvalidArgument"}, {5, "LengthError"},
-      {6, "Unknown"},          {7, "Empty"},           {9, "NotInitialized"},
-      {10, "NotSupported"},    {11, "NotInstalled"},   {12, "SystemError"},
-      {13, "NoPermission"},    {14, "InvalidGameId"},  {10000, "Others"},
+      {0, "Success"},         {1, "InnerError"},     {2, "NetworkException"}, {3, "Timeout"},
+      {4, "InvalidArgument"}, {5, "LengthError"},    {6, "Unknown"},          {7, "Empty"},
+      {9, "NotInitialized"},  {10, "NotSupported"},  {11, "NotInstalled"},    {12, "SystemError"},
+      {13, "NoPermission"},   {14, "InvalidGameId"}, {10000, "Others"},
   };
   auto it = names.find(int32_t(code));
   return it != names.end() ? it->second : std::to_string(int32_t(code));
@@ -129,18 +128,17 @@ QuillonObjectManager& QuillonObjectManager::Instance() {
 
 void QuillonObjectManager::RegisterCallbacks() {
   auto& native = SkiffNative::Get();
-  native.Run<void(QuillonSendMessageDelegate)>("SetQuillonSendMessageCallback", "",
-                                               "dovra_setQuillonSendMessageCallback",
-                                               &onSendMessage);
-  native.Run<void(QuillonSendStructDelegate)>(
-      "SetQuillonSendStructCallback", "", "dovra_setQuillonSendStructCallback", &onSendStruct);
-  native.Run<void(QuillonSendResultDelegate)>(
-      "SetQuillonSendResultCallback", "", "dovra_setQuillonSendResultCallback", &onSendResult);
+  native.Run<void(QuillonSendMessageDelegate)>(
+      "SetQuillonSendMessageCallback", "", "dovra_setQuillonSendMessageCallback", &onSendMessage);
+  native.Run<void(QuillonSendStructDelegate)>("SetQuillonSendStructCallback", "",
+                                              "dovra_setQuillonSendStructCallback", &onSendStruct);
+  native.Run<void(QuillonSendResultDelegate)>("SetQuillonSendResultCallback", "",
+                                              "dovra_setQuillonSendResultCallback", &onSendResult);
   native.Run<void(QuillonSendResultStructDelegate)>("SetQuillonSendResultStructCallback", "",
                                                     "dovra_setQuillonSendResultStructCallback",
                                                     &onSendResultStruct);
-  native.Run<void(QuillonSendBufferDelegate)>(
-      "SetQuillonSendBufferCallback", "", "dovra_setQuillonSendBufferCallback", &onSendBuffer);
+  native.Run<void(QuillonSendBufferDelegate)>("SetQuillonSendBufferCallback", "",
+                                              "dovra_setQuillonSendBufferCallback", &onSendBuffer);
   native.Run<void(QuillonSendResultBufferDelegate)>("SetQuillonSendResultBufferCallback", "",
                                                     "dovra_setQuillonSendResultBufferCallback",
                                                     &onSendResultBuffer);
@@ -165,8 +163,7 @@ void QuillonObjectManager::RemoveObject(QuillonObject* object) {
   auto it = dictObjectCollection.find(object->ObjectId());
   if (it == dictObjectCollection.end() || it->second != object) return;
   dictObjectCollection.erase(it);
-  SkiffNative::Get().Run<void(uint64_t)>("RemovePlatformObject",
-                                         std::to_string(object->ObjectId()),
+  SkiffNative::Get().Run<void(uint64_t)>("RemovePlatformObject", std::to_string(object->ObjectId()),
                                          "dovra_removePlatformObject", object->ObjectId());
 }
 
@@ -179,8 +176,8 @@ void QuillonObjectManager::ClearObjects() {
 }
 
 void QuillonObjectManager::AddAcceptUpdatedObject(QuillonObject* object) {
-  if (!object || std::ranges::find(acceptUpdatedObjectList, object) !=
-                     acceptUpdatedObjectList.end())
+  if (!object ||
+      std::ranges::find(acceptUpdatedObjectList, object) != acceptUpdatedObjectList.end())
     return;
   acceptUpdatedObjectList.push_back(object);
 }

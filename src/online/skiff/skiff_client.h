@@ -50,8 +50,7 @@ class SkiffClient : public QuillonObject {
   virtual bool Initialize(const SkiffInitInfo& info) = 0;
   virtual bool Initialize(InitializeInfo info) = 0;
   virtual void SignIn(ChannelType channel) = 0;
-  virtual bool SignIn(ChannelType channel, const std::string& appId,
-                      const LoginRecord& login) = 0;
+  virtual bool SignIn(ChannelType channel, const std::string& appId, const LoginRecord& login) = 0;
   virtual void SignOut() = 0;
   virtual void Update() = 0;
   virtual void SkiffUpdate() = 0;
@@ -70,9 +69,7 @@ class SkiffClientImpl : public SkiffClient {
 
   SkiffEvent<const SkiffResult&>& SignInEvent() override { return signIn_; }
   SkiffEvent<const SkiffResult&>& SignOutEvent() override { return signOut_; }
-  SkiffEvent<SigningState, const SkiffResult&>& StateChangeEvent() override {
-    return stateChange_;
-  }
+  SkiffEvent<SigningState, const SkiffResult&>& StateChangeEvent() override { return stateChange_; }
   SkiffEvent<const WakeupRet&>& WakeupEvent() override { return wakeup_; }
 
   // Only AutoReSignIn is taken; every other value goes empty.

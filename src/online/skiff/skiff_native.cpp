@@ -16,13 +16,12 @@ void* SkiffNative::Resolve(std::string_view operation, std::string_view argument
     library_ = NativeLibrary::Open(kLibrary, &openError_);
   }
   if (!library_) {
-    Fail(operation, entry, "the library lib" + std::string(kLibrary) + ".so cannot be loaded: " +
-                               openError_);
+    Fail(operation, entry,
+         "the library lib" + std::string(kLibrary) + ".so cannot be loaded: " + openError_);
     return nullptr;
   }
   void* address = library_->Symbol(entry);
-  if (!address)
-    Fail(operation, entry, "lib" + std::string(kLibrary) + ".so has no entry " + entry);
+  if (!address) Fail(operation, entry, "lib" + std::string(kLibrary) + ".so has no entry " + entry);
   return address;
 }
 

@@ -45,8 +45,7 @@ class SkiffNative {
   }
   // The same for entries that return nothing.
   template <class Sig, class... A>
-  void Run(std::string_view operation, std::string_view arguments, const char* entry,
-           A&&... args) {
+  void Run(std::string_view operation, std::string_view arguments, const char* entry, A&&... args) {
     auto fn = reinterpret_cast<typename NativeSignature<Sig>::Pointer>(
         Resolve(operation, arguments, entry));
     if (fn) fn(std::forward<A>(args)...);

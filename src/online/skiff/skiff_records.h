@@ -44,7 +44,14 @@ enum class StopSessionReason : int32_t {
   DeviceNumOutOfLimit = 4,
 };
 
-enum class LogPriority : int32_t { Debug = 0, Info = 1, Warning = 2, Event = 3, Error = 4, None = 5 };
+enum class LogPriority : int32_t {
+  Debug = 0,
+  Info = 1,
+  Warning = 2,
+  Event = 3,
+  Error = 4,
+  None = 5
+};
 enum class SkiffWebviewScreenDir : int32_t { Sensor = 0, Portait = 1, Landscape = 2 };
 
 // The deployment's values for the client, from the app's settings.

@@ -95,7 +95,8 @@ std::string ToString(SkiffErrorCode code) {
 }
 
 std::string SkiffResult::ToString() const {
-  return skiff::ToString(ErrorCode) + ", " + std::to_string(ExtCode) + ", " + std::to_string(ExtCode2) + ", " + Reason;
+  return skiff::ToString(ErrorCode) + ", " + std::to_string(ExtCode) + ", " +
+         std::to_string(ExtCode2) + ", " + Reason;
 }
 
 }  // namespace sg::skiff

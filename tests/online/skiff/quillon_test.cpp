@@ -85,21 +85,21 @@ Every Sample() {
 }
 
 const Bytes kSampleBytes = {
-    0x01,                                            // bool
-    0xAB,                                            // byte
-    0xFF, 0xFE,                                      // int16 -2
-    0x12, 0x34,                                      // uint16
-    0x00, 0x00, 0x00, 0x01,                          // int32 1
-    0xDE, 0xAD, 0xBE, 0xEF,                          // uint32
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // int64 -1
-    0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,  // uint64
-    0xFF, 0xFF, 0xFF, 0xFF,                          // enum -1
-    0x00, 0x00, 0x00, 0x02, 0xC3, 0xA9,              // string: byte count, UTF-8
-    0x00, 0x00, 0x00, 0x02, 0x00, 0x7F,              // byte array
-    0x00, 0x07, 0x00, 0x00, 0x00, 0x03, 'a', 'b', 'c',  // nested record, inline
+    0x01,                                                        // bool
+    0xAB,                                                        // byte
+    0xFF, 0xFE,                                                  // int16 -2
+    0x12, 0x34,                                                  // uint16
+    0x00, 0x00, 0x00, 0x01,                                      // int32 1
+    0xDE, 0xAD, 0xBE, 0xEF,                                      // uint32
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,              // int64 -1
+    0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,              // uint64
+    0xFF, 0xFF, 0xFF, 0xFF,                                      // enum -1
+    0x00, 0x00, 0x00, 0x02, 0xC3, 0xA9,                          // string: byte count, UTF-8
+    0x00, 0x00, 0x00, 0x02, 0x00, 0x7F,                          // byte array
+    0x00, 0x07, 0x00, 0x00, 0x00, 0x03, 'a',  'b',  'c',         // nested record, inline
     0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00,  // list of one record
     0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 'x',         // list of strings
-    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 'k', 0x00, 0x00, 0x00, 0x01, 'v',  // map
+    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 'k',  0x00, 0x00, 0x00, 0x01, 'v',  // map
     0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x05,  // list of int32
 };
 
@@ -175,20 +175,21 @@ TEST(Quillon, RefusesCutShortOrOversizedData) {
   for (const auto& c : std::vector<Cases>{
            {"an int32 with 3 bytes left", {0x01, 0xAB, 0xFF, 0xFE, 0x12, 0x34, 0, 0, 1}},
            {"a string counted past the end",
-            {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 'a', 'b'}},
+            {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 'a', 'b'}},
            {"a negative-looking huge string count",
-            {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-             0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF}},
+            {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF}},
        }) {
     Every e;
     EXPECT_FALSE(e.Decode(c.data)) << c.what;
   }
 
   Listy l;
-  EXPECT_FALSE(l.Decode(Bytes{0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1})) << "a list counted past the end";
-  EXPECT_FALSE(l.Decode(Bytes{0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 'k', 0, 0, 0, 1, 0, 0, 0, 1,
-                              'k', 0, 0, 0, 2}))
+  EXPECT_FALSE(l.Decode(Bytes{0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1}))
+      << "a list counted past the end";
+  EXPECT_FALSE(l.Decode(
+      Bytes{0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 'k', 0, 0, 0, 1, 0, 0, 0, 1, 'k', 0, 0, 0, 2}))
       << "a map with a repeated key";
 }
 
