@@ -50,16 +50,22 @@ struct GetProfilesResponse : QuillonRecord<GetProfilesResponse> {
   static void Describe(auto& self, auto& io) { io(self.AsyncId, self.Result, self.Profiles); }
 };
 
-// The answer of a remove, upload or download of a profile file.
-template <class Self>
-struct ProfileTaskResponse : QuillonRecord<Self> {
+// The answers of a remove, upload or download of a profile file.
+struct RemoveProfileResponse : QuillonRecord<RemoveProfileResponse> {
   int64_t AsyncId = 0;
   SkiffResult Result;
   static void Describe(auto& self, auto& io) { io(self.AsyncId, self.Result); }
 };
-struct RemoveProfileResponse : ProfileTaskResponse<RemoveProfileResponse> {};
-struct UploadProfileResponse : ProfileTaskResponse<UploadProfileResponse> {};
-struct DownloadProfileResponse : ProfileTaskResponse<DownloadProfileResponse> {};
+struct UploadProfileResponse : QuillonRecord<UploadProfileResponse> {
+  int64_t AsyncId = 0;
+  SkiffResult Result;
+  static void Describe(auto& self, auto& io) { io(self.AsyncId, self.Result); }
+};
+struct DownloadProfileResponse : QuillonRecord<DownloadProfileResponse> {
+  int64_t AsyncId = 0;
+  SkiffResult Result;
+  static void Describe(auto& self, auto& io) { io(self.AsyncId, self.Result); }
+};
 
 // How far a running profile task has come.
 struct SyncProfileProgress : QuillonRecord<SyncProfileProgress> {

@@ -72,6 +72,10 @@ class QuillonRecord : public QuillonBufferBase {
  public:
   void WriteTo(QuillonBufferWriter& writer) const override;
   void ReadFrom(QuillonBufferReader& reader) override;
+
+ private:
+  QuillonRecord() = default;
+  friend Self;
 };
 
 // A record that carries a 4-byte action code ahead of its own fields.
