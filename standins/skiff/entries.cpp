@@ -23,11 +23,13 @@ Bytes Copy(const uint8_t* data, int64_t size) {
   return Bytes(data, data + size);
 }
 
-// The file named by the endpoint ("file:/path/services.sqlite"), else by the environment, else
-// services.sqlite where the program runs.
-std::string DatabasePath(const std::string& url) {
+// The file named by the endpoint ("file:/path/services.sqlite"); with no endpoint (the short
+// initialisation after a lost connection) the file already open, else the one the environment
+// names, else services.sqlite where the program runs.
+std::string DatabasePath(const Service& s, const std::string& url) {
   if (url.rfind("file://", 0) == 0) return url.substr(7);
   if (url.rfind("file:", 0) == 0) return url.substr(5);
+  if (s.store.open()) return s.store.path();
   if (const char* env = std::getenv("SMALL_GESTURES_SERVICE_DB"); env && *env) return env;
   return "services.sqlite";
 }
@@ -106,9 +108,9 @@ SKIFF_ENTRY int nimbara_skiff_initialize(const uint8_t* data, int32_t size) {
     int64_t gameId = r.I64();
     r.Str();  // game key
     std::string url = r.Str();
-    r.Bool();  // HasInfo
+    if (!r.Bool()) return 0;  // HasInfo: a record the client did not fill
     std::string error;
-    if (!s.store.Open(DatabasePath(url), &error)) return 0;
+    if (!s.store.Open(DatabasePath(s, url), &error)) return 0;
     s.gameId = gameId;
   } catch (const std::exception&) {
     return 0;

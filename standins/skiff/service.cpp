@@ -54,6 +54,7 @@ void Service::Reset() {
   answers.clear();
   faults.clear();
   holding = false;
+  store.Close();
 }
 
 }  // namespace skiff_standin

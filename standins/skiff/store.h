@@ -25,6 +25,7 @@ class Store {
   // Opens (or keeps) the file at `path`, in WAL mode, with the tables made if missing.
   bool Open(const std::string& path, std::string* error);
   bool open() const { return db_ != nullptr; }
+  void Close();
   const std::string& path() const { return path_; }
 
   struct Token {
@@ -58,7 +59,6 @@ class Store {
   std::vector<Profile> Profiles(const std::string& openId);
 
  private:
-  void Close();
   sqlite3* db_ = nullptr;
   std::string path_;
 };

@@ -315,5 +315,32 @@ TEST_F(SkiffClientTest, AMissingLibraryIsLoggedAndGivesTheDefaults) {
   EXPECT_FALSE(log.Has("InitializeInfo\n")) << "the record is named, not shown";
 }
 
+TEST_F(SkiffClientTest, InitialisingAgainInShortKeepsTheServiceAsAReconnectNeeds) {
+  file.Grant("t", "p1");
+  Phone phone(file);  // its record left HasInfo unset; the client marks it
+  ASSERT_TRUE(phone.initialized);
+  ASSERT_EQ(phone.SignIn("p1", "t"), SigningState::SignedIn);
+  ASSERT_TRUE(phone.client().Initialize(SkiffInitInfo{}));
+  EXPECT_EQ(phone.SignIn("p1", "t"), SigningState::SignedIn);
+}
+
+TEST_F(SkiffClientTest, WithNoEndpointTheEnvironmentNamesTheServiceFile) {
+  file.Grant("t", "p1");
+  ::setenv("SMALL_GESTURES_SERVICE_DB", file.path.c_str(), 1);
+  NativeLibrary::SetFolder(SG_STANDIN_DIR);
+  sg::test::TestApp t;
+  std::vector<SigningState> states;
+  auto& client = SkiffClient::Instance();
+  client.StateChangeEvent() += StateChangeEventHandler{
+      this, "states", [&](SigningState s, const SkiffResult&) { states.push_back(s); }};
+  ASSERT_TRUE(client.Initialize(SkiffInitInfo{}));
+  client.SetLoginRet(test::Login("p1", "t"), "");
+  client.SignIn(ChannelType::Orvix);
+  t.Frames(1);
+  ::unsetenv("SMALL_GESTURES_SERVICE_DB");
+  t.app.Quit();
+  EXPECT_EQ(states, (std::vector<SigningState>{SigningState::SigningIn, SigningState::SignedIn}));
+}
+
 }  // namespace
 }  // namespace sg::skiff
