@@ -89,6 +89,16 @@ void QuillonBufferReader::Read(Bytes& b) {
   position_ += size_t(count);
 }
 
+int32_t QuillonBufferReader::ReadArray(Bytes& target) {
+  int32_t count = 0;
+  if (!Take(count) || count < 1 || size_t(count) >= target.size()) return 0;
+  if (!Remaining(size_t(count)))
+    throw QuillonError("read error: a count of " + std::to_string(count) + " past the end");
+  std::copy(data_ + position_, data_ + position_ + count, target.begin());
+  position_ += size_t(count);
+  return count;
+}
+
 int32_t QuillonBufferReader::TakeCount() {
   int32_t count = 0;
   Take(count);

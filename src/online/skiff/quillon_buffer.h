@@ -99,6 +99,18 @@ class Action : public ActionBufferBase {
   void ReadFrom(QuillonBufferReader&) override {}
 };
 
+// Default values for the element reader: an empty string for text, a default instance else.
+namespace BasicClassTypeUtil {
+template <class T>
+T CreateObject() {
+  return T{};
+}
+template <class List>
+typename List::value_type CreateListItem() {
+  return CreateObject<typename List::value_type>();
+}
+}  // namespace BasicClassTypeUtil
+
 class QuillonBufferWriter {
  public:
   explicit QuillonBufferWriter(size_t capacity = 128) { bytes_.reserve(capacity); }
@@ -221,6 +233,19 @@ class QuillonBufferReader {
     (Read(fields), ...);
   }
 
+  // Into the elements a list already has, `count` of them (or a count from the data), never
+  // adding any.
+  template <class T>
+  void ReadList(std::vector<T>& list, int32_t count) {
+    for (int32_t i = 0; i < count && size_t(i) < list.size(); ++i) ReadElement(list[size_t(i)]);
+  }
+  template <class T>
+  void ReadList(std::vector<T>& list) {
+    ReadList(list, TakeCount());
+  }
+  // A count n, then n bytes into `target` when 1 <= n < its size; returns n, or 0 otherwise.
+  int32_t ReadArray(Bytes& target);
+
   bool IsEof() const { return position_ >= size_; }
   size_t position() const { return position_; }
   void Reset() {
@@ -236,7 +261,7 @@ class QuillonBufferReader {
     int32_t count = TakeCount();
     list.clear();
     for (int32_t i = 0; i < count; ++i) {
-      T element{};
+      T element = BasicClassTypeUtil::CreateListItem<std::vector<T>>();
       ReadElement(element);
       list.push_back(std::move(element));
     }
@@ -247,8 +272,8 @@ class QuillonBufferReader {
     if (count < 1) return;  // a map read with no entries keeps what it held
     std::map<K, V> fresh;
     for (int32_t i = 0; i < count; ++i) {
-      K key{};
-      V value{};
+      K key = BasicClassTypeUtil::CreateObject<K>();
+      V value = BasicClassTypeUtil::CreateObject<V>();
       ReadElement(key);
       ReadElement(value);
       if (!fresh.emplace(std::move(key), std::move(value)).second)

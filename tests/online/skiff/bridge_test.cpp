@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "online/skiff/adebug.h"
 #include "skiff_fixture.h"
 
 namespace sg::skiff {
@@ -116,6 +117,17 @@ TEST_F(BridgeTest, EventsRemoveOneRegistrationOfTheSameOwnerAndOperation) {
   t.Frames(1);
   event.Raise(VoteResponse{});  // a handler whose component is gone is skipped
   EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST_F(BridgeTest, TheLayersLoggerStampsLocalTimeAndKeepsToItsLevel) {
+  EXPECT_EQ(ADebug::Stamp(86400 + 3661.25), "[1970-01-02 01:01:01:250] ");
+  t.host.wallClock = 0.5;
+  ADebug::Level = ADebug::LogPriority::Event;
+  ADebug::Log("quiet");
+  ADebug::LogEvent("heard");
+  ADebug::Level = ADebug::LogPriority::Info;
+  EXPECT_FALSE(log.Has("quiet"));
+  EXPECT_TRUE(log.Has("[1970-01-01 00:00:00:500] heard"));
 }
 
 }  // namespace
