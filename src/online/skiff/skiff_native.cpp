@@ -9,7 +9,10 @@ SkiffNative& SkiffNative::Get() { return app().Service<SkiffNative>(); }
 
 void* SkiffNative::Resolve(std::string_view operation, std::string_view arguments,
                            const char* entry) {
-  if (arguments != kQuiet) log::Info(std::string(operation) + " " + std::string(arguments));
+  if (arguments.empty())
+    log::Info(operation);
+  else if (arguments != kQuiet)
+    log::Info(std::string(operation) + " " + std::string(arguments));
   std::lock_guard lock(mutex_);
   if (!opened_) {
     opened_ = true;

@@ -130,5 +130,30 @@ TEST_F(BridgeTest, TheLayersLoggerStampsLocalTimeAndKeepsToItsLevel) {
   EXPECT_TRUE(log.Has("[1970-01-01 00:00:00:500] heard"));
 }
 
+TEST_F(BridgeTest, TheClientPassesStateChangesAndWakeupsOn) {
+  auto& client = SkiffClient::Instance();
+  std::vector<std::string> heard;
+  client.StateChangeEvent() +=
+      StateChangeEventHandler{this, "state", [&](SigningState s, const SkiffResult& r) {
+                                heard.push_back(std::string(ToString(s)) + " " + r.ToString());
+                              }};
+  client.WakeupEvent() +=
+      WakeupEventHandler{this, "wake", [&](const WakeupRet& w) {
+                           heard.push_back("wakeup " + w.OpenId + " " + w.ExtensionInfo.at("from"));
+                         }};
+  // An empty result is a success with nothing to say.
+  QuillonObjectManager::onSendResultBuffer(client.ObjectId(), "OnStateChangeProc", 2, nullptr, 0);
+  WakeupRet wake;
+  wake.OpenId = "p1";
+  wake.ExtensionInfo["from"] = "link";
+  Bytes bytes;
+  ASSERT_TRUE(wake.Encode(bytes));
+  QuillonObjectManager::onSendBuffer(client.ObjectId(), "OnWakeupProc", bytes.data(),
+                                     int32_t(bytes.size()));
+  bytes.resize(3);  // cut short: dropped without a word
+  QuillonObjectManager::onSendBuffer(client.ObjectId(), "OnWakeupProc", bytes.data(), 3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"SignedIn Success, 0, 0, ", "wakeup p1 link"}));
+}
+
 }  // namespace
 }  // namespace sg::skiff
