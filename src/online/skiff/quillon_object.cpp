@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/application.h"
+#include "engine/scene/log.h"
 #include "online/skiff/skiff_native.h"
 
 namespace sg::skiff {
@@ -104,7 +105,14 @@ void QuillonObject::BufferMethod(std::string name, std::function<void(const Byte
 bool QuillonObject::Invoke(const std::string& method, MethodShape shape, const MethodCall& call) {
   auto it = methods_.find({method, shape});
   if (it == methods_.end()) return false;
-  it->second(call);
+  // The native library called in: nothing may unwind back through its frames.
+  try {
+    it->second(call);
+  } catch (const std::exception& e) {
+    log::Error(className_ + "." + method + " failed: " + e.what());
+  } catch (...) {
+    log::Error(className_ + "." + method + " failed");
+  }
   return true;
 }
 

@@ -62,6 +62,14 @@ TEST_F(BridgeTest, CallbacksReachTheNamedMethodOfTheRightShapeOnly) {
   EXPECT_EQ(probe.notes, (std::vector<std::string>{"bytes [hi]", "bytes []", "state 2 []"}));
 }
 
+TEST_F(BridgeTest, AHandlerThatThrowsIsLoggedAndDoesNotUnwindIntoTheLibrary) {
+  auto& profile = ProfileService::Instance();
+  profile.FlushRemoteDataEvent += FlushRemoteDataEventHandler{
+      this, "throws", [](const FlushDataResponseInfo&) { throw std::runtime_error("bad save"); }};
+  QuillonObjectManager::onSendBuffer(profile.ObjectId(), "OnFlushRemoteDataProc", nullptr, 0);
+  EXPECT_TRUE(log.Has("Skiff.ProfileService.OnFlushRemoteDataProc failed: bad save"));
+}
+
 TEST_F(BridgeTest, ResultCallbacksDecodeTheirResultOrStop) {
   Probe probe;
   uint64_t id = probe.ObjectId();
