@@ -1,0 +1,102 @@
+#include "online/skiff/skiff_result.h"
+
+#include <map>
+
+namespace sg::skiff {
+
+std::string ToString(SkiffErrorCode code) {
+  static const std::map<int32_t, const char*> names = {
+      {0, "Success"},
+      {1, "InnerError"},
+      {2, "NetworkException"},
+      {3, "Timeout"},
+      {4, "InvalidArgument"},
+      {5, "UnderProcessing"},
+      {6, "Unknown"},
+      {7, "Empty"},
+      {8, "UserCancel"},
+      {9, "Uninitialized"},
+      {10, "NotSupported"},
+      {11, "NotInstalled"},
+      {12, "RpcError"},
+      {13, "NoPermission"},
+      {14, "InvalidGameId"},
+      {15, "NeedRealNameAuth"},
+      {16, "SkiffServerError"},
+      {20, "NeedSignIn"},
+      {21, "SignInFailed"},
+      {22, "AuthFailed"},
+      {23, "AuthExpired"},
+      {24, "PeerCloseConnection"},
+      {25, "PeerStopSession"},
+      {26, "StayInQueue"},
+      {27, "SvrIsFull"},
+      {40, "OverlappingAccess"},
+      {41, "FailedToAllocate"},
+      {42, "FlushInvalidData"},
+      {43, "FlushOverflowKeyLimit"},
+      {44, "LoadNoData"},
+      {60, "MailInvalidChannelId"},
+      {61, "MailInvalidRoleId"},
+      {62, "MailBoxNotExist"},
+      {63, "MailNotExist"},
+      {64, "MailNoAccessories"},
+      {65, "MailAccessoriesAlreadyTaken"},
+      {66, "MailAccessoriesInvalidAccess"},
+      {80, "HasSensitiveWords"},
+      {90, "kQzProfileIndexNotExists"},
+      {91, "kQzCreateOBXTaskFailed"},
+      {92, "kQzSyncProfileFailed"},
+      {93, "kQzParseOBXCredentialFailed"},
+      {94, "kQzSetUserConfigResult_Invalid_Data"},
+      {95, "kQzSetUserConfigResult_Data_Too_Big"},
+      {96, "kQzSetUserConfigResult_Invalid_Type"},
+      {97, "kQzSetUserConfigResult_Overflow_Key_Limit"},
+      {98, "kQzSetUserConfigResult_Failed_To_Allocate"},
+      {99, "kQzSetUserConfigResult_Unknown"},
+      {100, "kQzGetUserConfigResult_No_Data"},
+      {101, "kQzGetUserConfigResult_Invalid_Type"},
+      {102, "kQzetUserConfigResult_Failed_To_Allocate"},
+      {103, "kQzGetUserConfigResult_Unknow"},
+      {104, "kQzGetOBXCredentialResult_BucketNameTooShort"},
+      {105, "kQzGetOBXCredentialResult_InvalidBucketName"},
+      {106, "kQzGetOBXCredentialResult_AllowPrefixIsEmpty"},
+      {107, "kQzGetOBXCredentialResult_InitCurlFailed"},
+      {108, "kQzGetOBXCredentialResult_CurlPerformFailed"},
+      {109, "kQzGetOBXCredentialResult_ParseResponseFailed"},
+      {110, "kQzGetOBXCredentialResult_ResponseError"},
+      {111, "kQzGetOBXCredentialResult_SessionIsNull"},
+      {112, "kQzGetOBXCredentialResult_GameIDInvalid"},
+      {113, "kQzGetOBXCredentialResult_OpenIDInvalid"},
+      {114, "kQzGetOBXCredentialResult_MultiInitFailed"},
+      {115, "kQzGetOBXCredentialResult_CoroutineYieldFailed"},
+      {116, "kQzGetOBXCredentialResult_Timeout"},
+      {117, "kQzGetOBXCredentialResult_Unknown"},
+      {140, "kQzJudgeTimingResult_NO_Schedule_Error"},
+      {141, "kQzJudgeTimingResult_YIELD_ERROR"},
+      {142, "kQzJudgeTimingResult_GET_VIGLA_ERROR"},
+      {143, "kQzJudgeTimingResult_ILLEGAL_FACTYPE"},
+      {144, "kQzJudgeTimingResult_DURARION_ZERO"},
+      {145, "kQzReportExcuteResult_YIELD_ERROR"},
+      {146, "kQzReportExcuteResult_GET_VIGLA_ERROR"},
+      {147, "kQzReportExcuteResult_NO_SCHEDULE"},
+      {180, "kQzVResult_NULL_TMGR"},
+      {181, "kQzVResult_GET_RECORD_ERROR"},
+      {182, "kQzVResult_REPLACE_ERROR"},
+      {183, "kQzVResult_INVALID_INDEX"},
+      {184, "kQzVResult_ALREADY_VOTE"},
+      {185, "kQzGVResult_NO_RECORDSSS_ERROR"},
+      {186, "kQzGVResult_GET_RESULT_ERROR"},
+      {187, "kQzGVResult_PARTKEY_GET_RESULT_ERROR"},
+      {10000, "OtherError"},
+  };
+  auto it = names.find(int32_t(code));
+  return it != names.end() ? it->second : std::to_string(int32_t(code));
+}
+
+std::string SkiffResult::ToString() const {
+  return skiff::ToString(ErrorCode) + ", " + std::to_string(ExtCode) + ", " +
+         std::to_string(ExtCode2) + ", " + Reason;
+}
+
+}  // namespace sg::skiff
