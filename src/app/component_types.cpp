@@ -21,6 +21,8 @@
 #include "engine/ui/register.h"
 #include "shell/achievements/achievements.h"
 #include "shell/album/album.h"
+#include "shell/debug/debug_scripts.h"
+#include "shell/debug/log_console.h"
 #include "shell/options/account_pages.h"
 #include "shell/options/option_controller.h"
 #include "shell/screen_fitting.h"
@@ -69,6 +71,14 @@ void RegisterComponentTypes() {
   r.Add<AchievementPopUpWindow>("AchievementPopUpWindow");
   r.Add<AchievementDisplay>("AchievementDisplay");
   r.Add<CgController>("CgController");
+  r.Add<Logger>("Logger");
+  r.Add<ForDebugController>("ForDebugController");
+  r.Add<MyPrintDistance>("MyPrintDistance");
+  r.Add<RotationPivot>("RotationPivot");
+  r.Add<AssetHolder>("AssetHolder");
+  r.Add<CustomScript>("CustomScript");
+  r.Add<TouchTrigger>("TouchTrigger");
+  r.Add<LocalizationManager>("LocalizationManager");
   r.Add<CgButtonTrigger>("CgButtonTrigger");
   r.Add<CGImageCheckBeClick>("CGImageCheckBeClick");
   r.Add<PolicyContractController>("PolicyContractController");

@@ -9,6 +9,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/device_flags.h"
 #include "engine/storage/preference_store.h"
 
@@ -19,9 +20,11 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
   Content::Get().SetRoots(options_.settings.content_dir, options_.settings.baked_dir);
   app_ = std::make_unique<Application>(host_, input_, options_.seed);
   app_->SetSceneBuilder(BuildSceneFromContent);
+  app_->SetEditor(options_.editor);
   app_->Provide(std::make_shared<PreferenceStore>(options_.dataDir / "saveData.txt"));
   app_->Provide(std::make_shared<DeviceFlags>(options_.dataDir / "device.json"));
   app_->Provide(std::make_shared<GameOptions>(options_));
+  app_->Provide(std::make_shared<DataFolderPath>(DataFolderPath{options_.dataDir}));
   const Settings& set = options_.settings;
   app_->Provide(std::make_shared<PageAddresses>(PageAddresses{
       set.policy_contract_url, set.policy_privacy_url, set.policy_children_url,

@@ -101,6 +101,9 @@ class Application {
   void Frame(double realDelta);
   void Quit();
   bool quitRequested() const { return quit_; }
+  // The development run (--editor): debug keys and editor-only inputs work only here.
+  bool editor() const { return editor_; }
+  void SetEditor(bool on) { editor_ = on; }
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
 
@@ -136,6 +139,7 @@ class Application {
   std::map<std::type_index, std::shared_ptr<void>> services_;
   double fixedAccumulator_ = 0;
   bool quit_ = false;
+  bool editor_ = false;
   int building_ = 0;
   Application* previous_ = nullptr;
 };
