@@ -89,8 +89,10 @@ void SayDialogView::LateUpdate() {
       p->sizeDelta.y = panelHeight;
       UIPlacement at = PlaceUI(text->object());
       const TextLayout& l = text->Layout(at);
-      if (l.overflows && at.scale > 0)
+      if (l.overflows && at.scale > 0) {
         p->sizeDelta.y = panelHeight + std::ceil((l.size.y - at.rect.size.y) / at.scale) + 4;
+        text->Layout(PlaceUI(text->object()));  // what it reports is what it will draw
+      }
     }
   }
 
@@ -185,6 +187,7 @@ void MenuDialogView::LateUpdate() {
     if (l.overflows && at.scale > 0)
       heights[slot] = answerHeight + std::ceil((l.size.y - at.rect.size.y) / at.scale) + 4;
     r->sizeDelta.y = heights[slot];
+    if (l.overflows) label->Layout(PlaceUI(label->object()));  // reports what it will draw
   }
   // Stacked from the lowest up, so that the last answer stays just above the say panel.
   float y = bottom;

@@ -103,6 +103,7 @@ TextStyle UIText::Style(float size) const {
 }
 
 const TextLayout& UIText::Layout(const UIPlacement& at) {
+  laidRect_ = at.rect;
   if (text == laidText_ && language_ == laidLanguage_ && at.rect.size == laidBox_ &&
       at.scale == laidScale_ && fontSize == laidFontSize_ && minFontSize == laidMin_)
     return layout_;
@@ -120,6 +121,11 @@ const TextLayout& UIText::Layout(const UIPlacement& at) {
   }
   fitted_ = size;
   return layout_;
+}
+
+std::string UIText::LinkAt(glm::vec2 screen) const {
+  // The layout's box runs from its top left, y down.
+  return layout_.LinkAt({screen.x - laidRect_.min.x, laidRect_.max().y - screen.y});
 }
 
 glm::vec2 UIText::PreferredSize(float width) {
