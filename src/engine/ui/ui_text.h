@@ -55,6 +55,8 @@ class UIText : public UIGraphic {
 
  private:
   TextStyle Style(float size) const;
+  void Report();
+  std::string reported_;
   std::string language_ = "zh-CN";
   int listener_ = 0;
   TextLayout layout_;
