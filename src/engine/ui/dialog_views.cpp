@@ -144,11 +144,17 @@ void MenuDialogView::Awake() {
   if (!dialog_) log::Error(object().Path() + ": a menu dialog view needs a MenuDialog beside it");
   if (answers.size() > MenuDialog::kMaxOptions)
     log::Error(object().Path() + ": a menu shows at most four answers");
-  slots_.assign(answers.size(), -1);
-  for (size_t i = 0; i < answers.size(); ++i)
+  LateUpdate();
+}
+
+void MenuDialogView::Bind() {
+  // Buttons given after the view woke are bound when first seen.
+  for (size_t i = bound_.size(); i < answers.size(); ++i) {
+    bound_.push_back(answers[i]);
     if (UIButton* b = answers[i].get())
       b->onClick.AddListener([this, i](const Value&) { Chosen(i); });
-  LateUpdate();
+  }
+  slots_.resize(answers.size(), -1);
 }
 
 void MenuDialogView::Chosen(size_t slot) {
@@ -160,6 +166,7 @@ void MenuDialogView::Chosen(size_t slot) {
 
 void MenuDialogView::LateUpdate() {
   if (!dialog_) return;
+  Bind();
   std::vector<int> shown;
   if (dialog_->visible())
     for (size_t i = 0; i < dialog_->options().size(); ++i)
