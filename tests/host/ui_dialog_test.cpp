@@ -142,7 +142,7 @@ TEST_F(DialogScreen, LongLinesShrinkThenRaiseThePanelAndNamesFitTheirTags) {
   EXPECT_FALSE(line.overflows());
   EXPECT_LT(line.fittedSize(), line.fontSize);  // it shrank first
   UIRect& panel = *app.Find("SayDialog/Panel")->Get<UIRect>();
-  EXPECT_GT(panel.sizeDelta.y, 156);  // and then the panel grew to hold it
+  EXPECT_GT(panel.sizeDelta.y, 188);  // and then the panel grew to hold it
 
   UIImage& tag = *app.Find("SayDialog/Panel/Tag")->Get<UIImage>();
   EXPECT_EQ(tag.sprite, "ui/dialog/tag-narrator");  // anyone else: the plain tag in their colour

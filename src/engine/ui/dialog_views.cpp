@@ -89,8 +89,10 @@ void SayDialogView::LateUpdate() {
       p->sizeDelta.y = panelHeight;
       UIPlacement at = PlaceUI(text->object());
       const TextLayout& l = text->Layout(at);
-      if (l.overflows && at.scale > 0)
+      if (l.overflows && at.scale > 0) {
         p->sizeDelta.y = panelHeight + std::ceil((l.size.y - at.rect.size.y) / at.scale) + 4;
+        text->Layout(PlaceUI(text->object()));  // what it reports is what it will draw
+      }
     }
   }
 
@@ -142,11 +144,17 @@ void MenuDialogView::Awake() {
   if (!dialog_) log::Error(object().Path() + ": a menu dialog view needs a MenuDialog beside it");
   if (answers.size() > MenuDialog::kMaxOptions)
     log::Error(object().Path() + ": a menu shows at most four answers");
-  slots_.assign(answers.size(), -1);
-  for (size_t i = 0; i < answers.size(); ++i)
+  LateUpdate();
+}
+
+void MenuDialogView::Bind() {
+  // Buttons given after the view woke are bound when first seen.
+  for (size_t i = bound_.size(); i < answers.size(); ++i) {
+    bound_.push_back(answers[i]);
     if (UIButton* b = answers[i].get())
       b->onClick.AddListener([this, i](const Value&) { Chosen(i); });
-  LateUpdate();
+  }
+  slots_.resize(answers.size(), -1);
 }
 
 void MenuDialogView::Chosen(size_t slot) {
@@ -158,6 +166,7 @@ void MenuDialogView::Chosen(size_t slot) {
 
 void MenuDialogView::LateUpdate() {
   if (!dialog_) return;
+  Bind();
   std::vector<int> shown;
   if (dialog_->visible())
     for (size_t i = 0; i < dialog_->options().size(); ++i)
@@ -185,6 +194,7 @@ void MenuDialogView::LateUpdate() {
     if (l.overflows && at.scale > 0)
       heights[slot] = answerHeight + std::ceil((l.size.y - at.rect.size.y) / at.scale) + 4;
     r->sizeDelta.y = heights[slot];
+    if (l.overflows) label->Layout(PlaceUI(label->object()));  // reports what it will draw
   }
   // Stacked from the lowest up, so that the last answer stays just above the say panel.
   float y = bottom;

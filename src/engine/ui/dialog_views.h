@@ -63,9 +63,11 @@ class MenuDialogView : public Component {
   const std::vector<int>& shownOptions() const { return slots_; }
 
  private:
+  void Bind();
   void Chosen(size_t slot);
   MenuDialog* dialog_ = nullptr;
   std::vector<int> slots_;
+  std::vector<Ref<UIButton>> bound_;
 };
 
 }  // namespace sg

@@ -26,6 +26,7 @@ void RegisterUITypes(TypeRegistry& registry) {
   registry.Add<UIToggleGroup>("UIToggleGroup");
   registry.Add<UIScrollView>("UIScrollView");
   registry.Add<UILayoutGroup>("UILayoutGroup");
+  registry.Add<UIFitToText>("UIFitToText");
   registry.Add<UIInputField>("UIInputField");
   registry.Add<SayDialogView>("SayDialogView");
   registry.Add<MenuDialogView>("MenuDialogView");

@@ -68,6 +68,8 @@ void UIButton::ApplyLook() {
   } else if (transition == "sprite") {
     if (auto* image = dynamic_cast<UIImage*>(g))
       image->overrideSprite = disabled ? disabledSprite : held_ ? pressedSprite : "";
+    // Without a picture of its own, a disabled button fades by its colour.
+    g->stateTint = disabled && disabledSprite.empty() ? disabledColor : Color();
   }
 }
 

@@ -103,6 +103,7 @@ TextStyle UIText::Style(float size) const {
 }
 
 const TextLayout& UIText::Layout(const UIPlacement& at) {
+  laidRect_ = at.rect;
   if (text == laidText_ && language_ == laidLanguage_ && at.rect.size == laidBox_ &&
       at.scale == laidScale_ && fontSize == laidFontSize_ && minFontSize == laidMin_)
     return layout_;
@@ -119,7 +120,25 @@ const TextLayout& UIText::Layout(const UIPlacement& at) {
     layout_ = LayOutText(text, Style(size * at.scale), at.rect.size);
   }
   fitted_ = size;
+  Report();
   return layout_;
+}
+
+void UIText::Report() {
+  // Once for each text, so that a check run sees it and a running game is not flooded.
+  if (text == reported_) return;
+  if (!layout_.overflows && layout_.missing.empty()) return;
+  reported_ = text;
+  if (layout_.overflows)
+    log::Warning(object().Path() + ": the text does not fit its box: \"" + text + "\"");
+  if (!layout_.missing.empty())
+    log::Warning(object().Path() + ": the typeface lacks " +
+                 std::to_string(layout_.missing.size()) + " character(s) of \"" + text + "\"");
+}
+
+std::string UIText::LinkAt(glm::vec2 screen) const {
+  // The layout's box runs from its top left, y down.
+  return layout_.LinkAt({screen.x - laidRect_.min.x, laidRect_.max().y - screen.y});
 }
 
 glm::vec2 UIText::PreferredSize(float width) {
@@ -139,8 +158,8 @@ void UIText::DrawUI(Painter& painter, const UIPlacement& at, float alpha) {
   quads.reserve(l.glyphs.size());
   for (const PlacedGlyph& g : l.glyphs) {
     const AtlasGlyph& a = atlas.Find(*g.font, g.glyph, l.pixelSize);
-    if (a.empty) continue;
-    glm::vec2 tl = g.pen + a.offset;  // the bitmap's top left, y down from the box's top
+    if (a.empty || g.colour.a <= 0) continue;  // a space, or the untyped rest of a line
+    glm::vec2 tl = g.pen + a.offset;           // the bitmap's top left, y down from the box's top
     glm::vec2 lo = glm::round(glm::vec2(top.x + tl.x, top.y - tl.y - a.size.y));
     Quad q;
     q.corners[0] = {lo.x, lo.y, 0};

@@ -46,6 +46,8 @@ class UIText : public UIGraphic {
   float fittedSize() const { return fitted_; }
   bool overflows() const { return layout_.overflows; }
   const std::vector<char32_t>& missingGlyphs() const { return layout_.missing; }
+  // The link of the rich text under a screen point, as last laid out, or "".
+  std::string LinkAt(glm::vec2 screen) const;
   // The size the text needs at a width, in reference pixels (for bubbles and list rows).
   glm::vec2 PreferredSize(float width);
 
@@ -53,12 +55,15 @@ class UIText : public UIGraphic {
 
  private:
   TextStyle Style(float size) const;
+  void Report();
+  std::string reported_;
   std::string language_ = "zh-CN";
   int listener_ = 0;
   TextLayout layout_;
   // What the layout was made from, so an unchanged text is not laid out again.
   std::string laidText_, laidLanguage_;
   glm::vec2 laidBox_{-1};
+  ScreenRect laidRect_;
   float laidScale_ = -1, laidFontSize_ = -1, laidMin_ = -1;
   float fitted_ = 0;
 };

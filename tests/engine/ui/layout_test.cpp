@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_input_system.h"
 #include "engine/ui/ui_layout_group.h"
+#include "engine/ui/ui_text.h"
 #include "ui_fixture.h"
 
 namespace sg {
@@ -173,6 +174,44 @@ TEST(UILayoutGroup, StacksChildrenAndFitsItsContent) {
   ui.canvas->Layout();
   EXPECT_FLOAT_EQ(PlaceUI(b).rect.min.x, 20 + 150 + 10);
   EXPECT_FLOAT_EQ(r.sizeDelta.x, 20 + 150 + 10 + 90 + 20);
+}
+
+TEST(UIFitToText, ChatBubblesTakeTheirTextsSizeAndTheirSide) {
+  test::UIFixture ui;
+  Object& list = ui.t.app.CreateObject("ChatContent", ui.canvasObject);
+  auto& lr = list.Add<UIRect>();
+  lr.anchorMin = lr.anchorMax = lr.pivot = {0, 1};
+  lr.sizeDelta = {800, 0};
+  auto& layout = list.Add<UILayoutGroup>();
+  layout.spacing = 16;
+  layout.padding = {24, 24, 24, 24};
+  layout.fitContent = true;
+  auto bubble = [&](const std::string& name, float side, const std::string& words) -> Object& {
+    Object& b = ui.Panel(name, {0, 0}, {0, 0}, &list);
+    b.Get<UIRect>()->anchorMin.x = b.Get<UIRect>()->anchorMax.x = side;
+    auto& fit = b.Add<UIFitToText>();
+    fit.padding = {20, 20, 14, 14};
+    fit.fitWidth = true;
+    fit.maxWidth = 500;
+    Object& t = ui.t.app.CreateObject("Text", &b);
+    t.Add<UIRect>().Stretch(20, 14, 20, 14);
+    t.Add<UIText>().text = words;
+    return b;
+  };
+  Object& girl = bubble("Girl", 0, "到家了吗？");
+  Object& boy =
+      bubble("Boy", 1, "刚到。今天地铁上有个小孩一直在唱歌，唱得全车厢的人都笑了，我差点坐过站。");
+  ui.canvas->Layout();
+
+  ScreenRect g = PlaceUI(girl).rect, b = PlaceUI(boy).rect;
+  EXPECT_FLOAT_EQ(g.min.x, 24);          // hers on the left
+  EXPECT_FLOAT_EQ(b.max().x, 800 - 24);  // his on the right
+  EXPECT_LT(g.size.x, 500);              // a short message makes a narrow bubble
+  EXPECT_FLOAT_EQ(b.size.x, 500);        // a long one stops at the limit and wraps
+  EXPECT_GT(b.size.y, g.size.y * 1.5f);
+  EXPECT_FLOAT_EQ(b.max().y, g.min.y - 16);
+  EXPECT_FLOAT_EQ(lr.sizeDelta.y, 24 + g.size.y + 16 + b.size.y + 24);
+  EXPECT_FALSE(boy.GetInChildren<UIText>()->Layout(PlaceUI(*boy.child(0))).overflows);
 }
 
 }  // namespace
