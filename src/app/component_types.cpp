@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/register.h"
 #include "engine/render/screen_cover.h"
+#include "engine/scene/object_switch.h"
 #include "engine/scene/scene_link.h"
 #include "engine/scene/schema.h"
 #include "engine/story/dialog_input.h"
@@ -43,6 +44,7 @@ void RegisterComponentTypes() {
   r.Add<Animator>("Animator");
   r.Add<AudioSource>("AudioSource");
   r.Add<SceneLink>("SceneLink");
+  r.Add<ObjectSwitch>("ObjectSwitch");
   RegisterRenderTypes(r);
   RegisterPhysicsTypes(r);
   r.Add<ScreenCover>("ScreenCover");

@@ -5,6 +5,7 @@
 #include "engine/scene/application.h"
 #include "engine/story/localisation.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "shell/title/title_controller.h"
 
 namespace sg {
@@ -18,12 +19,27 @@ void CastController::Describe(Schema<CastController>& s) {
   s.Operation("StartMoving", &CastController::StartMoving);
 }
 
+namespace {
+// Credits on a canvas move by their anchored position (reference pixels); anything else by its
+// world position.
+glm::vec3 PositionOf(Object& o) {
+  if (auto* r = o.Get<UIRect>()) return glm::vec3(r->anchoredPosition, 0);
+  return o.transform().position();
+}
+void MoveTo(Object& o, glm::vec3 p) {
+  if (auto* r = o.Get<UIRect>())
+    r->anchoredPosition = glm::vec2(p);
+  else
+    o.transform().SetPosition(p);
+}
+}  // namespace
+
 void CastController::Awake() {
-  if (Content) OriginPos = Content->transform().position();
+  if (Content) OriginPos = PositionOf(*Content);
 }
 
 void CastController::StartMoving() {
-  if (Content) Content->transform().SetPosition(OriginPos);
+  if (Content) MoveTo(*Content, OriginPos);
   IsMoving = true;
 }
 
@@ -31,12 +47,12 @@ void CastController::Update() {
   if (!IsMoving || !Content || !CastEndPos) return;
   auto& app = Application::Current();
   float speed = app.input().touchCount() > 0 ? SpeedFast : SpeedSlow;
-  glm::vec3 at = Content->transform().position(), end = CastEndPos->transform().position();
+  glm::vec3 at = PositionOf(*Content), end = PositionOf(*CastEndPos);
   glm::vec3 way = end - at;
   float step = speed * float(app.clock().deltaTime);
   float left = glm::length(way);
-  Content->transform().SetPosition(left <= step ? end : at + way / left * step);
-  if (glm::distance(Content->transform().position(), end) < 0.1f) {
+  MoveTo(*Content, left <= step ? end : at + way / left * step);
+  if (glm::distance(PositionOf(*Content), end) < 0.1f) {
     IsMoving = false;
     if (controller) controller->BackToTitle();
   }
