@@ -76,6 +76,7 @@ class JsonSerializable {
   // Parses the text and fills from it; fails with std::invalid_argument when the text is not
   // a JSON object, and with JsonConversionError when a value does not fit its field.
   void Fill(const std::string& json);
+  void Fill(const char* json) { Fill(std::string(json)); }
   void Fill(const JsonValue& json);
 
   JsonValue JsonDict() const;       // keyed by field names ("OpenId")
