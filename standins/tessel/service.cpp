@@ -390,6 +390,8 @@ void Service::RecordCrashLine(std::string line) {
   answers_.Post([this, line = std::move(line)] {
     Text dataDir = Config("DATA_DIR");
     if (!dataDir) return;
+    std::error_code ignored;
+    fs::create_directories(*dataDir, ignored);
     std::ofstream out(fs::path(*dataDir) / "tessel_crash.log", std::ios::app);
     out << line << "\n";
   });
