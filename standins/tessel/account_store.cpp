@@ -61,7 +61,7 @@ std::string NewOpenId() {
   static std::random_device device;
   std::lock_guard lock(m);
   std::uniform_int_distribution<uint64_t> digits(1'000'000'000'000'000ull,
-                                                  9'999'999'999'999'999ull);
+                                                 9'999'999'999'999'999ull);
   return std::to_string(digits(device));
 }
 

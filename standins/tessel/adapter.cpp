@@ -57,8 +57,7 @@ CORVO_ENTRY void checkLoginAdapter(const char*, const char*, const char*, const 
 CORVO_ENTRY void checkUniversalLinkAdapter(const char*, const char*, const char*) {
   S().Unsupported(131);
 }
-CORVO_ENTRY void channelPermissionAuthAdapter(const char*, const char*, const char*,
-                                              const char*) {
+CORVO_ENTRY void channelPermissionAuthAdapter(const char*, const char*, const char*, const char*) {
   S().Unsupported(137);
 }
 CORVO_ENTRY void connectAdapter(const char*, const char*, const char*, const char*) {
@@ -75,7 +74,9 @@ CORVO_ENTRY int32_t switchUserAdapter(int32_t) {
 CORVO_ENTRY int32_t isAppInstalledAdapter(const char* name, const char*) {
   return S().IsAppInstalled(In(name)) ? 1 : 0;
 }
-CORVO_ENTRY void openDeepLinkAdapter(const char* link) { S().OpenPage(id::kOpenDeepLink, In(link)); }
+CORVO_ENTRY void openDeepLinkAdapter(const char* link) {
+  S().OpenPage(id::kOpenDeepLink, In(link));
+}
 CORVO_ENTRY int32_t convertShortUrlAdapter(const char* url, const char*) {
   // No shortening service offline: the answer says so and carries the address unchanged.
   Json ret = Json::object();
@@ -106,8 +107,7 @@ CORVO_ENTRY char* getConfigAdapter(const char* key) { return Out(S().Config(key 
 
 // ---- Web view: pages go to the system browser -----------------------------------------------
 
-CORVO_ENTRY void openUrlAdapter(const char* url, int32_t, int32_t, int32_t, const char*,
-                                int32_t) {
+CORVO_ENTRY void openUrlAdapter(const char* url, int32_t, int32_t, int32_t, const char*, int32_t) {
   S().OpenPage(id::kWebViewClose, In(url));
 }
 CORVO_ENTRY void openEvtaCenterAdapter(const char*, const char*, const char*, const char*,

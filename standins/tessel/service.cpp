@@ -126,9 +126,9 @@ void Service::EnsureOpen() {
   } else {
     file = fs::path(dataDir.value_or(".")) / "services.sqlite";
   }
-  fs::path folder = dataDir && !dataDir->empty() ? fs::path(*dataDir)
-                                                  : (file.has_parent_path() ? file.parent_path()
-                                                                            : fs::path("."));
+  fs::path folder = dataDir && !dataDir->empty()
+                        ? fs::path(*dataDir)
+                        : (file.has_parent_path() ? file.parent_path() : fs::path("."));
   store_.Open(file);
   cache_.SetFolder(folder);
 }

@@ -195,36 +195,37 @@ class JsonFields::Mapper {
 
   template <class F>
   void Field(const char* name, const char* key, F Self::* member) {
-    fields_.list_.push_back(
-        {name, key,
-         [member](JsonSerializable& r, const JsonValue& v) {
-           static_cast<Self&>(r).*member = json_convert::Traits<F>::Convert(v);
-         },
-         [member](const JsonSerializable& r, bool corvo) {
-           return json_convert::Traits<F>::Write(static_cast<const Self&>(r).*member, corvo);
-         }});
+    fields_.list_.push_back({name, key,
+                             [member](JsonSerializable& r, const JsonValue& v) {
+                               static_cast<Self&>(r).*member = json_convert::Traits<F>::Convert(v);
+                             },
+                             [member](const JsonSerializable& r, bool corvo) {
+                               return json_convert::Traits<F>::Write(
+                                   static_cast<const Self&>(r).*member, corvo);
+                             }});
   }
 
   // A list is filled only into a field that holds none yet, and only from a JSON array.
   template <class E>
   void List(const char* name, const char* key, std::optional<std::vector<E>> Self::* member) {
-    fields_.list_.push_back(
-        {name, key,
-         [member](JsonSerializable& r, const JsonValue& v) {
-           auto& field = static_cast<Self&>(r).*member;
-           if (!json_convert::IsArray(v) || field) return;
-           std::vector<E> items;
-           for (size_t i = 0; i < json_convert::Size(v); ++i)
-             items.push_back(json_convert::ConvertElement<E>(json_convert::At(v, i)));
-           field = std::move(items);
-         },
-         [member](const JsonSerializable& r, bool corvo) {
-           auto& field = static_cast<const Self&>(r).*member;
-           if (!field) return json_convert::Null();
-           std::vector<JsonValue> items;
-           for (auto& e : *field) items.push_back(json_convert::WriteElement(e, corvo));
-           return json_convert::FromList(std::move(items));
-         }});
+    fields_.list_.push_back({name, key,
+                             [member](JsonSerializable& r, const JsonValue& v) {
+                               auto& field = static_cast<Self&>(r).*member;
+                               if (!json_convert::IsArray(v) || field) return;
+                               std::vector<E> items;
+                               for (size_t i = 0; i < json_convert::Size(v); ++i)
+                                 items.push_back(
+                                     json_convert::ConvertElement<E>(json_convert::At(v, i)));
+                               field = std::move(items);
+                             },
+                             [member](const JsonSerializable& r, bool corvo) {
+                               auto& field = static_cast<const Self&>(r).*member;
+                               if (!field) return json_convert::Null();
+                               std::vector<JsonValue> items;
+                               for (auto& e : *field)
+                                 items.push_back(json_convert::WriteElement(e, corvo));
+                               return json_convert::FromList(std::move(items));
+                             }});
   }
 
  private:

@@ -106,14 +106,13 @@ void TesselCrash::CloseCrashReport() {
 void TesselCrash::SetCrashCallback() { Get<void (*)()>("corvoCrashCallback")(); }
 
 void TesselCrash::ReportException(int32_t type, const TesselText& exceptionName,
-                                  const TesselText& exceptionMsg,
-                                  const TesselText& exceptionStack,
+                                  const TesselText& exceptionMsg, const TesselText& exceptionStack,
                                   const std::map<std::string, std::string>& extInfo) {
   TesselGuard("ReportException", [&] {
     std::string paramsJson = json_convert::From(TextMap(extInfo.begin(), extInfo.end())).dump();
     Get<void (*)(int32_t, const char*, const char*, const char*, const char*)>(
-        "reportExceptionAdapter")(type, Arg(exceptionName), Arg(exceptionMsg),
-                                  Arg(exceptionStack), paramsJson.c_str());
+        "reportExceptionAdapter")(type, Arg(exceptionName), Arg(exceptionMsg), Arg(exceptionStack),
+                                  paramsJson.c_str());
   });
 }
 

@@ -12,8 +12,8 @@
 namespace sg {
 
 template <class Record>
-void HandleTesselRet(const char* handler, const char* listenerName, const TesselEvent<Record>& event,
-                     const TesselText& json) {
+void HandleTesselRet(const char* handler, const char* listenerName,
+                     const TesselEvent<Record>& event, const TesselText& json) {
   TesselLog::Log(handler);  // the payload may hold a token
   if (!event.HasSubscribers()) {
     TesselLog::LogError(std::string("No callback for ") + listenerName + " !");

@@ -28,9 +28,9 @@ std::string FourArgs(const char* head, const TesselText& channel, const TesselTe
          " subChannel=" + Shown(subChannel) + " extraJson=" + Shown(extraJson);
 }
 
-void CallFour(const char* operation, const char* entry, std::string line,
-              const TesselText& channel, const TesselText& permissions,
-              const TesselText& subChannel, const TesselText& extraJson) {
+void CallFour(const char* operation, const char* entry, std::string line, const TesselText& channel,
+              const TesselText& permissions, const TesselText& subChannel,
+              const TesselText& extraJson) {
   TesselGuard(operation, [&] {
     TesselLog::Log(line);
     Get<Texts4>(entry)(Arg(channel), Arg(permissions), Arg(subChannel), Arg(extraJson));
@@ -78,8 +78,8 @@ void TesselLogin::Logout(const TesselText& channel, const TesselText& subChannel
   TesselGuard("Logout", [&] {
     TesselLog::Log("Logout channel=" + Shown(channel) + " subChannel=" + Shown(subChannel) +
                    " channelOnly=" + Shown(channelOnly));
-    Get<void (*)(const char*, const char*, int32_t)>("logoutAdapter")(
-        Arg(channel), Arg(subChannel), Arg(channelOnly));
+    Get<void (*)(const char*, const char*, int32_t)>("logoutAdapter")(Arg(channel), Arg(subChannel),
+                                                                      Arg(channelOnly));
   });
 }
 
@@ -149,11 +149,9 @@ void TesselLogin::CheckUniversalLink(const TesselText& channel, const TesselText
 }
 
 void TesselLogin::ChannelPermissionAuth(const TesselText& channel, const TesselText& permissions,
-                                        const TesselText& subChannel,
-                                        const TesselText& extraJson) {
+                                        const TesselText& subChannel, const TesselText& extraJson) {
   CallFour("ChannelPermissionAuth", "channelPermissionAuthAdapter",
-           FourArgs("channelPermissionAuth channel= ", channel, permissions, subChannel,
-                    extraJson),
+           FourArgs("channelPermissionAuth channel= ", channel, permissions, subChannel, extraJson),
            channel, permissions, subChannel, extraJson);
 }
 
@@ -173,7 +171,9 @@ void TesselLogin::QueryUserInfo() {
   CallBare("QueryUserInfo", "QueryUserInfo", "queryUserInfoAdapter");
 }
 
-void TesselLogin::ResetGuest() { CallBare("ResetGuest", "ResetGuest Account", "resetGuestAdapter"); }
+void TesselLogin::ResetGuest() {
+  CallBare("ResetGuest", "ResetGuest Account", "resetGuestAdapter");
+}
 
 bool TesselLogin::SwitchUser(bool useLaunchUser) {
   return TesselGuard("SwitchUser", false, [&] {

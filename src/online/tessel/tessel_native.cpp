@@ -31,14 +31,14 @@ void* Entry(const char* name) {
     if (!s.library) {
       std::string error;
       s.library = NativeLibrary::Open(kLibName, &error);
-      if (!s.library) throw std::runtime_error("cannot load " + std::string(kLibName) + ": " + error);
+      if (!s.library)
+        throw std::runtime_error("cannot load " + std::string(kLibName) + ": " + error);
       s.folder = NativeLibrary::folder();
     }
     library = s.library;
   }
   void* address = library->Symbol(name);
-  if (!address)
-    throw std::runtime_error(std::string(kLibName) + " has no entry \"" + name + "\"");
+  if (!address) throw std::runtime_error(std::string(kLibName) + " has no entry \"" + name + "\"");
   return address;
 }
 

@@ -22,17 +22,29 @@ std::string Shown(const TesselText& t) { return t.value_or(""); }
 template <class T>
 std::string TypeName();
 template <>
-std::string TypeName<bool>() { return "bool"; }
+std::string TypeName<bool>() {
+  return "bool";
+}
 template <>
-std::string TypeName<int32_t>() { return "int32"; }
+std::string TypeName<int32_t>() {
+  return "int32";
+}
 template <>
-std::string TypeName<int64_t>() { return "int64"; }
+std::string TypeName<int64_t>() {
+  return "int64";
+}
 template <>
-std::string TypeName<float>() { return "float"; }
+std::string TypeName<float>() {
+  return "float";
+}
 template <>
-std::string TypeName<double>() { return "double"; }
+std::string TypeName<double>() {
+  return "double";
+}
 template <>
-std::string TypeName<std::string>() { return "string"; }
+std::string TypeName<std::string>() {
+  return "string";
+}
 
 template <class T>
 std::string TextOf(const T& value) {
@@ -113,8 +125,8 @@ void TesselTools::ShowRatingAlert() {
 
 std::string TesselTools::GetConfigChannel() {
   return TesselGuard("GetConfigChannel", std::string(), [&] {
-    std::string channel = tessel_native::Take(Get<char* (*)()>("getConfigChannelAdapter")())
-                              .value_or("");
+    std::string channel =
+        tessel_native::Take(Get<char* (*)()>("getConfigChannelAdapter")()).value_or("");
     TesselLog::Log("GetConfigChannel =" + channel);
     return channel;
   });

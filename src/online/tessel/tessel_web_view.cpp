@@ -34,8 +34,8 @@ void TesselWebView::OpenUrl(const TesselText& url, TesselWebViewOrientation scre
                             bool isBrowser) {
   TesselGuard("OpenUrl", [&] {
     TesselLog::Log("OpenUrl url=" + Shown(url) + " screenType=" + NameOf(screenType) +
-                   " isFullScreen=" + Shown(isFullScreen) + " isUseURLEcode=" +
-                   Shown(isUseURLEcode) + " extraJson=" + Shown(extraJson) +
+                   " isFullScreen=" + Shown(isFullScreen) +
+                   " isUseURLEcode=" + Shown(isUseURLEcode) + " extraJson=" + Shown(extraJson) +
                    " isBrowser=" + Shown(isBrowser));
     Get<void (*)(const char*, int32_t, int32_t, int32_t, const char*, int32_t)>("openUrlAdapter")(
         Arg(url), Arg(screenType), Arg(isFullScreen), Arg(isUseURLEcode), Arg(extraJson),
@@ -64,8 +64,8 @@ void TesselWebView::OpenGameDataAuthCenter(const TesselText& url,
                                            TesselWebViewOrientation screenType, bool isFullScreen,
                                            const TesselText& extraJson) {
   TesselGuard("OpenGameDataAuthCenter", [&] {
-    TesselLog::Log("OpenGameDataAuthCenter url=" + Shown(url) + " screenType=" +
-                   NameOf(screenType) + " isFullScreen=" + Shown(isFullScreen) +
+    TesselLog::Log("OpenGameDataAuthCenter url=" + Shown(url) +
+                   " screenType=" + NameOf(screenType) + " isFullScreen=" + Shown(isFullScreen) +
                    " extraJson=" + Shown(extraJson));
     Get<void (*)(const char*, int32_t, int32_t, const char*)>("openGameDataAuthCenterAdapter")(
         Arg(url), Arg(screenType), Arg(isFullScreen), Arg(extraJson));

@@ -17,9 +17,8 @@ class TesselWebView {
   // Raised off the main thread for a script call from the page (413).
   static inline TesselEvent<TesselWebViewRet> WebViewRetEvent;
 
-  static void OpenUrl(const TesselText& url, TesselWebViewOrientation screenType,
-                      bool isFullScreen, bool isUseURLEcode, const TesselText& extraJson,
-                      bool isBrowser);
+  static void OpenUrl(const TesselText& url, TesselWebViewOrientation screenType, bool isFullScreen,
+                      bool isUseURLEcode, const TesselText& extraJson, bool isBrowser);
   static void OpenEvtaCenter(const TesselText& gameName, const TesselText& actChannelId,
                              const TesselText& zoneId, const TesselText& platformId,
                              const TesselText& partitionId, const TesselText& roleId,

@@ -32,10 +32,10 @@ TEST_F(CrashTest, OnlyTheText1SwitchesCrashChannelsOn) {
     const char* ini;
     int tried;
   };
-  for (auto [ini, tried] : {Case{"CRASH_REPORT_ENABLE=true\n", 0}, Case{"", 0},
-                            Case{"CRASH_REPORT_ENABLE=1\n", 1},
-                            Case{"CRASH_REPORT_ENABLE=1\nCRASH_REPORT_CHANNEL=\n", 1},
-                            Case{"CRASH_REPORT_ENABLE=1\nCRASH_REPORT_CHANNEL=Mendle,,Zeltrin\n", 2}}) {
+  for (auto [ini, tried] :
+       {Case{"CRASH_REPORT_ENABLE=true\n", 0}, Case{"", 0}, Case{"CRASH_REPORT_ENABLE=1\n", 1},
+        Case{"CRASH_REPORT_ENABLE=1\nCRASH_REPORT_CHANNEL=\n", 1},
+        Case{"CRASH_REPORT_ENABLE=1\nCRASH_REPORT_CHANNEL=Mendle,,Zeltrin\n", 2}}) {
     SCOPED_TRACE(ini);
     Configure(ini);
     logs.lines.clear();
@@ -49,7 +49,8 @@ TEST_F(CrashTest, OnlyTheText1SwitchesCrashChannelsOn) {
 
 TEST_F(CrashTest, ARegisteredChannelIsFoundInAnyLetterCase) {
   static int inits = 0, level = -1;
-  TesselCrash::RegisterChannel("TESSELMENDLECRASH", {[] { ++inits; }, [](int32_t l) { level = l; }});
+  TesselCrash::RegisterChannel("TESSELMENDLECRASH",
+                               {[] { ++inits; }, [](int32_t l) { level = l; }});
   Configure("CRASH_REPORT_ENABLE=1\n");
   TesselCrash::InitCrash();
   TesselCrash::SetAutoReportLogLevel(4);

@@ -43,12 +43,13 @@ std::string Base64(const std::string& s) {
 class DispatcherTest : public test::TesselTest {
  protected:
   std::vector<std::string> seen;  // "handler:id", in delivery order
-  TesselSubscription login = TesselLogin::LoginRetEvent.Subscribe(
-      [this](const TesselLoginRet& r) { seen.push_back("login:" + std::to_string(r.MethodNameId)); });
+  TesselSubscription login = TesselLogin::LoginRetEvent.Subscribe([this](const TesselLoginRet& r) {
+    seen.push_back("login:" + std::to_string(r.MethodNameId));
+  });
   TesselSubscription base = TesselLogin::LoginBaseRetEvent.Subscribe(
       [this](const TesselBaseRet& r) { seen.push_back("base:" + std::to_string(r.MethodNameId)); });
-  TesselSubscription freeFlow = TesselTools::ToolsFreeFlowRetEvent.Subscribe(
-      [this](const TesselToolsFreeFlowRet& r) {
+  TesselSubscription freeFlow =
+      TesselTools::ToolsFreeFlowRetEvent.Subscribe([this](const TesselToolsFreeFlowRet& r) {
         seen.push_back("freeflow:" + std::to_string(r.MethodNameId));
       });
 };
@@ -98,12 +99,10 @@ TEST_F(DispatcherTest, CrashCallbacksReturnTheLastSubscribersText) {
   EXPECT_EQ(FromNativeThread(1012, "{}"), "");
   EXPECT_TRUE(logs.Has("No callback for OnCrashCallbackMessage !", LogLevel::Error));
 
-  auto first = TesselCrash::CrashBaseRetEvent.Subscribe([](const TesselBaseRet&) {
-    return std::string("first");
-  });
-  auto second = TesselCrash::CrashBaseRetEvent.Subscribe([](const TesselBaseRet& r) {
-    return "scene=Level3 id=" + std::to_string(r.MethodNameId);
-  });
+  auto first = TesselCrash::CrashBaseRetEvent.Subscribe(
+      [](const TesselBaseRet&) { return std::string("first"); });
+  auto second = TesselCrash::CrashBaseRetEvent.Subscribe(
+      [](const TesselBaseRet& r) { return "scene=Level3 id=" + std::to_string(r.MethodNameId); });
   EXPECT_EQ(FromNativeThread(1011, R"({"methodNameID": 1011})"), "scene=Level3 id=1011");
   EXPECT_EQ(FromNativeThread(1012, R"({"methodNameID": 1012})"), "scene=Level3 id=1012");
   // A text that is not a record answers empty, and the failure stays on this side.

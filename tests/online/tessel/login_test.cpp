@@ -47,8 +47,8 @@ class LoginTest : public test::TesselTest {
 
 TEST_F(LoginTest, EveryChannelSignsInAndTheDeviceRemembersIt) {
   SideDoor({{"apple", {{"givenName", "Ann"}, {"familyName", "Lee"}, {"email", "ann@mail.test"}}}});
-  for (const char* channel : {TesselChannel::Yappa, TesselChannel::Orbi, TesselChannel::Guest,
-                              TesselChannel::Apple}) {
+  for (const char* channel :
+       {TesselChannel::Yappa, TesselChannel::Orbi, TesselChannel::Guest, TesselChannel::Apple}) {
     SCOPED_TRACE(channel);
     bool apple = std::string(channel) == TesselChannel::Apple;
     TesselLoginRet ret = SignIn(channel, apple ? "email,fullName" : "");
@@ -76,8 +76,9 @@ TEST_F(LoginTest, EveryChannelSignsInAndTheDeviceRemembersIt) {
     EXPECT_FALSE(logs.Mentions(*ret.Token));
     EXPECT_FALSE(logs.Mentions(*ret.PfKey));
   }
-  EXPECT_TRUE(logs.Has("Tessel : login channel= Apple permissions=email,fullName subChannel= "
-                       "extraJson="));
+  EXPECT_TRUE(
+      logs.Has("Tessel : login channel= Apple permissions=email,fullName subChannel= "
+               "extraJson="));
   // Answers come from the adapter's own thread, but the game hears them on its own.
   for (auto id : threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
@@ -176,8 +177,9 @@ TEST_F(LoginTest, PagesOpenOnlyForWebAddresses) {
   Deliver();
   ASSERT_EQ(pages.size(), 4u);
   for (auto& p : pages) EXPECT_EQ(p.RetCode, TesselError::INVALID_ARGUMENT);
-  EXPECT_TRUE(logs.Has("Tessel : OpenUrl url=file:///etc/passwd screenType=Auto "
-                       "isFullScreen=False isUseURLEcode=True extraJson= isBrowser=False"));
+  EXPECT_TRUE(
+      logs.Has("Tessel : OpenUrl url=file:///etc/passwd screenType=Auto "
+               "isFullScreen=False isUseURLEcode=True extraJson= isBrowser=False"));
 }
 
 TEST_F(LoginTest, TheEncodedAddressCarriesTheOpenIdOnceSignedIn) {

@@ -144,9 +144,8 @@ TEST(TesselRecords, ListsAreFilledOnlyIntoAnEmptyField) {
   roster.Fill(R"({"name": "b", "scores": [9]})");
   EXPECT_EQ(roster.Name, "b");
   EXPECT_EQ(*roster.Scores, (std::vector<int32_t>{1, 2, 7}));  // kept from the first fill
-  EXPECT_EQ(roster.ToString(),
-            R"({"name":"b","members":[{"ip_all":"x","is_free":0,"cc_type":0},)"
-            R"({"is_free":1,"cc_type":0}],"scores":[1,2,7]})");
+  EXPECT_EQ(roster.ToString(), R"({"name":"b","members":[{"ip_all":"x","is_free":0,"cc_type":0},)"
+                               R"({"is_free":1,"cc_type":0}],"scores":[1,2,7]})");
 
   Roster notAList(R"({"members": {"ip_all": "x"}})");
   EXPECT_FALSE(notAList.Members.has_value());
