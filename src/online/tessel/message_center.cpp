@@ -96,8 +96,9 @@ std::string DecodeBase64(std::string_view text) {
       if (c == '=' && last && k >= 2 && (k == 3 || text[i + 3] == '=')) {
         v[k] = 0;
         ++padding;
-      } else if ((v[k] = value(c)) < 0) {
-        throw std::invalid_argument("not Base64: a stray character");
+      } else {
+        v[k] = value(c);
+        if (v[k] < 0) throw std::invalid_argument("not Base64: a stray character");
       }
     }
     uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];

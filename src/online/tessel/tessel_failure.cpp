@@ -35,8 +35,9 @@ std::string FailureStack(std::exception_ptr failure) {
   } catch (const std::exception& e) {
     return "  at " + Demangled(typeid(e).name());
   } catch (...) {
+    return "  at (unknown)";
   }
-  return "  at (unknown)";
+  return "";
 }
 
 std::string DescribeFailure(std::exception_ptr failure) {
