@@ -1,6 +1,7 @@
 #include "answer_thread.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 
 namespace sg::standin {
@@ -42,8 +43,9 @@ void AnswerThread::Run() {
     lock.unlock();
     try {
       job();
-    } catch (const std::exception&) {
-      // A failed job has already answered what it could; the thread goes on.
+    } catch (const std::exception& e) {
+      // A failed job has answered what it could; the thread goes on.
+      std::fprintf(stderr, "TesselCorvoAdapter: %s\n", e.what());
     }
     lock.lock();
     --running_;
