@@ -1,6 +1,8 @@
 #include "online/tessel/tessel.h"
 
 #include <atomic>
+#include <map>
+#include <string>
 
 #include "online/tessel/message_center.h"
 #include "online/tessel/tessel_crash.h"
@@ -12,9 +14,9 @@ namespace {
 std::atomic<bool> g_initialized{false};
 
 // The values the native side needs before anything else: the device's data folder and the
-// service file. Paths only, so the line that names them carries no secret.
+// service file.
 void HandOverSettings() {
-  std::map<std::string, std::string> config = Tessel::settings.config;
+  std::map<std::string, std::string> config;
   if (!Tessel::settings.data_dir.empty()) config["DATA_DIR"] = Tessel::settings.data_dir.string();
   if (!Tessel::settings.service_db.empty())
     config["SERVICE_DB"] = Tessel::settings.service_db.string();

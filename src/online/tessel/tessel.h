@@ -3,17 +3,14 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <string>
 
 namespace sg {
 
 // What the deployment tells the SDK: where this device keeps its data and the shared service
-// file, and any further configuration values. Handed over once, at Init.
+// file. Handed over once, at Init; paths only, so the line that shows them holds no secret.
 struct TesselSettings {
   std::filesystem::path data_dir;
   std::filesystem::path service_db;
-  std::map<std::string, std::string> config;
 };
 
 class Tessel {

@@ -65,8 +65,9 @@ class TesselTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
     NativeLibrary::SetFolder(SG_NATIVE_DIR);
     SideDoor({{"reset", true}, {"open_browser", false}, {"synchronous", false}});
-    UseDataFolder(dir);
+    Tessel::settings = {dir, dir / "services.sqlite"};  // what the app hands over at start-up
     Tessel::Init();
+    UseDataFolder(dir);  // Init runs once per process; later tests switch folders themselves
     TesselLog::SetLevel(TesselLog::Level::Log);
     TesselMessageCenter::Instance();
     Deliver();  // nothing left over from an earlier test
