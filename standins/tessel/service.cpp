@@ -261,10 +261,13 @@ void Service::AutoLogin() {
         case TokenState::Valid:
           break;
       }
+      // The lifetime counts from this answer, as the game times it; the cached result (read
+      // by getLoginRetAdapter) says the same.
       Json ret = cached->ret;
       ret["methodNameID"] = methodId;
       ret["first"] = 0;
       ret["token_expire_time"] = cached->expires_at - now;
+      cache_.SaveLogin({ret, cached->expires_at});
       Answer(methodId, ret);
     } catch (const std::exception& e) {
       Answer(methodId, Head(methodId, code::kSystemError, e.what()));
@@ -302,7 +305,6 @@ void Service::QueryUserInfo() {
       }
       Json ret = cached->ret;
       ret["methodNameID"] = methodId;
-      ret["token_expire_time"] = std::max<int64_t>(0, cached->expires_at - Now());
       Answer(methodId, ret);
     } catch (const std::exception& e) {
       Answer(methodId, Head(methodId, code::kSystemError, e.what()));
@@ -328,10 +330,7 @@ Text Service::CachedLoginText() {
   try {
     EnsureOpen();
     auto cached = cache_.Login();
-    if (!cached) return std::string();
-    Json ret = cached->ret;
-    ret["token_expire_time"] = std::max<int64_t>(0, cached->expires_at - Now());
-    return ret.dump();
+    return cached ? cached->ret.dump() : std::string();
   } catch (const std::exception&) {
     return std::string();
   }
@@ -351,7 +350,9 @@ void Service::OpenPage(int32_t answerId, const Text& urlArg) {
   {
     std::lock_guard lock(mutex_);
     (web ? opened_ : refused_).push_back(url);
-    launch = web && openBrowser_;
+    // Without a display there is no browser to show the page; tests also switch it off.
+    bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    launch = web && openBrowser_ && display;
   }
   answers_.Post([this, answerId, url, web, launch] {
     if (!web) {

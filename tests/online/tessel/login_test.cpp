@@ -107,6 +107,7 @@ TEST_F(LoginTest, AnExpiredTokenEndsTheAutomaticLogin) {
   TesselLoginRet nearly = AutoLogin();
   EXPECT_EQ(nearly.RetCode, TesselError::SUCCESS);
   EXPECT_EQ(nearly.TokenExpire, 100);
+  EXPECT_EQ(TesselLogin::GetLoginRet()->TokenExpire, 100);  // counted from the last answer
   SideDoor({{"advance_clock", 101}});
   EXPECT_EQ(AutoLogin().RetCode, TesselError::LOGIN_CACHED_DATA_EXPIRED);
   // Signing in again gives a fresh token.
@@ -196,6 +197,8 @@ TEST_F(LoginTest, InstalledAppsAreAsTheDeviceSays) {
   SideDoor({{"apps_installed", {"com.yappa.app"}}});
   EXPECT_TRUE(TesselTools::IsAppInstalled("com.yappa.app", ""));
   EXPECT_EQ(TesselTools::GetConfigChannel(), "desktop");
+  EXPECT_TRUE(TesselTools::UpdateConfig({}));
+  EXPECT_TRUE(logs.Has("Tessel : UpdateConfig config = {}"));
 }
 
 TEST_F(LoginTest, UnofferedOperationsAnswerNotSupported) {
