@@ -41,7 +41,8 @@ void LogDispatchFailure(std::exception_ptr failure) {
   TesselLog::LogError(FailureMessage(failure) + "   \n" + FailureStack(failure));
 }
 
-// Which module handles which answers. Ids not named here are dropped without a word.
+// Which module handles which answers; a module of the SDK that the game carries adds its ids
+// here. Ids not named are dropped without a word.
 using Handler = void (*)(const TesselText&);
 struct Route {
   int32_t first, last;
