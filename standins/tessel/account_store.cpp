@@ -73,7 +73,8 @@ AccountStore::~AccountStore() {
 
 void AccountStore::Open(const std::filesystem::path& file) {
   std::lock_guard lock(mutex_);
-  if (db_ && file == file_) return;
+  // The same file stays open, unless it was removed under us (a fresh start of the service).
+  if (db_ && file == file_ && std::filesystem::exists(file)) return;
   if (db_) sqlite3_close(std::exchange(db_, nullptr));
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   sqlite3* db = nullptr;

@@ -147,7 +147,8 @@ CORVO_ENTRY void reportExceptionAdapter(int32_t type, const char* name, const ch
 // ---- For tests only -------------------------------------------------------------------------
 
 // One JSON object of switches, applied in this order, answered with the stand-in's state:
-//   "reset": true                      forget every switch below and what was opened
+//   "reset": true                      forget every switch below, what was opened and the
+//                                      configuration the game set
 //   "synchronous": bool                answer on the caller's thread inside the entry
 //   "open_browser": bool               really start the system browser (default true)
 //   "fail_next": {"code", "msg"}       the next request answers with that code

@@ -423,6 +423,7 @@ std::string Service::SideDoor(const std::string& json) {
   }
   if (doc.value("reset", false)) {
     std::lock_guard lock(mutex_);
+    config_.clear();
     clockOffset_ = 0;
     failNext_.reset();
     channelUsers_.clear();

@@ -48,16 +48,17 @@ TEST_F(CrashTest, OnlyTheText1SwitchesCrashChannelsOn) {
 }
 
 TEST_F(CrashTest, ARegisteredChannelIsFoundInAnyLetterCase) {
-  static int inits = 0, level = -1;
-  TesselCrash::RegisterChannel("TESSELMENDLECRASH",
-                               {[] { ++inits; }, [](int32_t l) { level = l; }});
-  Configure("CRASH_REPORT_ENABLE=1\n");
+  // The registry lasts the process, so this channel is one no other test expects missing.
+  static int inits, level;
+  inits = 0, level = -1;
+  TesselCrash::RegisterChannel("TESSELPUDEXCRASH", {[] { ++inits; }, [](int32_t l) { level = l; }});
+  Configure("CRASH_REPORT_ENABLE=1\nCRASH_REPORT_CHANNEL=Pudex\n");
   TesselCrash::InitCrash();
   TesselCrash::SetAutoReportLogLevel(4);
   EXPECT_EQ(inits, 1);
   EXPECT_EQ(level, 4);
   EXPECT_EQ(logs.Count("failed", LogLevel::Error), 0);
-  TesselCrash::RegisterChannel("TesselMendleCrash", {});
+  TesselCrash::RegisterChannel("TesselPudexCrash", {});
   TesselCrash::InitCrash();
   EXPECT_TRUE(logs.Has("Tessel : cannot get this method, methodName=Init", LogLevel::Error));
 }

@@ -71,6 +71,7 @@ class TesselTest : public ::testing::Test {
     TesselLog::SetLevel(TesselLog::Level::Log);
     TesselMessageCenter::Instance();
     Deliver();  // nothing left over from an earlier test
+    TesselMessageCenter::Instance().ClearWakeUpLoginRet();
     logs.lines.clear();
   }
   void TearDown() override {
