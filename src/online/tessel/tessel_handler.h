@@ -1,0 +1,26 @@
+// How a module hands an answer to the game (private to this module): name the handler, give up
+// with "No callback for <name> !" when nobody listens, build the record (a failure here goes to
+// the dispatcher), raise the event.
+#pragma once
+
+#include <string>
+
+#include "online/tessel/json_record.h"
+#include "online/tessel/tessel_event.h"
+#include "online/tessel/tessel_log.h"
+
+namespace sg {
+
+template <class Record>
+void HandleTesselRet(const char* handler, const char* listenerName,
+                     const TesselEvent<Record>& event, const TesselText& json) {
+  TesselLog::Log(handler);  // the payload may hold a token
+  if (!event.HasSubscribers()) {
+    TesselLog::LogError(std::string("No callback for ") + listenerName + " !");
+    return;
+  }
+  Record record(json.value_or(""));
+  event.Raise(record);
+}
+
+}  // namespace sg
