@@ -45,6 +45,7 @@ void RegisterComponentTypes() {
   r.Add<AudioSource>("AudioSource");
   r.Add<SceneLink>("SceneLink");
   r.Add<ObjectSwitch>("ObjectSwitch");
+  r.Add<DestroyOnCall>("DestroyOnCall");
   RegisterRenderTypes(r);
   RegisterPhysicsTypes(r);
   r.Add<ScreenCover>("ScreenCover");

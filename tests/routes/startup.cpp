@@ -30,6 +30,38 @@ void Startup(Driver& d) {
   d.WaitForScene("Reminder", 2s);
   d.Wait(1s);
   d.Shot("reminder-japanese");
+
+  d.Tap("Canvas/Continue");
+  d.WaitForScene("Title", 2s);
+  d.Wait(1.5s);
+  d.Shot("title");
+  d.ExpectSaved("Chapter1_Album", "10000000000000000000");  // the title's first picture
+
+  // Chapter 2 waits for a good ending of chapter 1: the note says so and the list stays.
+  d.Tap("Canvas/House");
+  d.WaitForObject("Canvas/LevelSelect", 1s);
+  d.Wait(0.5s);
+  d.Tap("Canvas/LevelSelect/Story2");
+  d.WaitForObject("Canvas/LevelSelect/PleasePlayStoryFirst", 1s);
+  d.Wait(0.5s);
+  d.Shot("title-chapter2-locked");
+  d.Tap("Canvas/LevelSelect/Back");
+  d.Expect(!d.Visible("Canvas/LevelSelect"), "the level list put away");
+
+  d.Tap("Canvas/BoardSpot");
+  d.WaitForObject("Canvas/EndingsPanel", 1s);
+  d.Expect(d.Visible("Canvas/EndingsPanel/End11Off"), "no ending seen yet");
+  d.Shot("title-endings");
+  d.Tap("Canvas/EndingsPanel");
+
+  d.Tap("Canvas/OptionsButton/Icon");
+  d.WaitForObject("Canvas/Options", 1s);
+  d.Shot("title-options");
+  d.Tap("Canvas/Options/OptionsPanelTitle/english");
+  d.ExpectSaved("language", "en");
+  d.Tap("Canvas/Options/OptionsPanelTitle/Close");
+  d.Expect(!d.Visible("Canvas/Options"), "the options closed");
+  d.Shot("title-english");
 }
 const RouteRegistration kStartup{"startup", Startup};
 

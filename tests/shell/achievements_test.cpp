@@ -58,7 +58,8 @@ TEST_F(ShellScenesTest, TheFirstAchievementWaitsForOneToEleven) {
 }
 
 TEST_F(ShellScenesTest, ThePopUpSlidesFurtherOnWiderScreens) {
-  for (auto [screen, slide] : {std::pair{glm::ivec2(2000, 1000), 540.f}, std::pair{glm::ivec2(1920, 1080), 420.f}}) {
+  for (auto [screen, slide] :
+       {std::pair{glm::ivec2(2000, 1000), 540.f}, std::pair{glm::ivec2(1920, 1080), 420.f}}) {
     t.host.size = screen;
     Object& popup = t.app.CreateObject("Pop");
     Object& window = t.app.CreateObject("AchievementPopWindow", &popup);

@@ -49,15 +49,13 @@ int CheckContent(const CommonOptions& o) {
   }
   ResolveDefaults(g.settings, fs::canonical("/proc/self/exe").parent_path(), g.dataDir);
 
+  Content::Get().SetRoots(g.settings.content_dir, g.settings.baked_dir);
   std::vector<std::string> storyErrors;
   auto stories = StoryFiles(&storyErrors);
   problems.insert(problems.end(), storyErrors.begin(), storyErrors.end());
   std::set<std::string> usedStories;
   int scenes = 0;
-  for (const std::string& name : [&] {
-         Content::Get().SetRoots(g.settings.content_dir, g.settings.baked_dir);
-         return Content::Get().SceneNames();
-       }()) {
+  for (const std::string& name : Content::Get().SceneNames()) {
     HeadlessHost host({o.fps, o.size});
     Game game(host, g);
     ++scenes;

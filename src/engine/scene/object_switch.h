@@ -22,4 +22,11 @@ class ObjectSwitch : public Component {
   }
 };
 
+// Destroys its own object when called: the end of an animation or a tween sends KillSelf.
+class DestroyOnCall : public Component {
+ public:
+  static void Describe(Schema<DestroyOnCall>& s);
+  void KillSelf();
+};
+
 }  // namespace sg

@@ -19,36 +19,66 @@ bool AchievementRuleHolds(GameController& g, int id) {
       for (int i = 1; i <= 11; ++i)
         if (!g.AchievementState[size_t(i)]) return false;
       return true;
-    case 1: return g.IsChapter1_Success;
-    case 2: return g.IsChapter3_FindResturantPerfect;
-    case 3: return g.IsChapter2_Movie_Success && g.IsChapter4_Food_Success;
-    case 4: return g.IsChapter5_HoldHand_Success;
-    case 5: return g.IsChapter6_Common_Success;
-    case 6: return g.IsChapter7_Argue_Success;
-    case 7: return g.IsChapter8_Listen_Success;
-    case 8: return g.IsChapter9_Contain_Success;
-    case 9: return g.IsBE;
-    case 10: return g.IsGE;
-    case 11: return g.IsPE;
-    case 12: return g.IsChapter2_AllLike;
-    case 13: return g.Chapter2_Ending[0];
-    case 14: return g.Chapter2_Ending[1];
-    case 15: return g.Chapter2_Ending[2];
-    case 16: return g.CheckAllHouseWorkDone();
-    case 17: return g.IsGetPlanPaper;
-    case 18: return g.Chapter3_Ending[0];
-    case 19: return g.Chapter3_Ending[1];
-    case 20: return g.IsLevel41Success;
-    case 21: return g.IsLevel42Success;
-    case 22: return g.IsLevel42GameSuccess;
-    case 23: return g.IsLevel43Success;
-    case 24: return g.IsLevel43StudySuccess;
-    case 25: return g.IsLevel44Success;
-    case 26: return g.IsLevel44WorkSuccess;
-    case 27: return g.IsLevel45Honest;
-    case 28: return g.IsLevel45Success;
-    case 29: return g.IsLevel4GoodEnd;
-    default: return false;
+    case 1:
+      return g.IsChapter1_Success;
+    case 2:
+      return g.IsChapter3_FindResturantPerfect;
+    case 3:
+      return g.IsChapter2_Movie_Success && g.IsChapter4_Food_Success;
+    case 4:
+      return g.IsChapter5_HoldHand_Success;
+    case 5:
+      return g.IsChapter6_Common_Success;
+    case 6:
+      return g.IsChapter7_Argue_Success;
+    case 7:
+      return g.IsChapter8_Listen_Success;
+    case 8:
+      return g.IsChapter9_Contain_Success;
+    case 9:
+      return g.IsBE;
+    case 10:
+      return g.IsGE;
+    case 11:
+      return g.IsPE;
+    case 12:
+      return g.IsChapter2_AllLike;
+    case 13:
+      return g.Chapter2_Ending[0];
+    case 14:
+      return g.Chapter2_Ending[1];
+    case 15:
+      return g.Chapter2_Ending[2];
+    case 16:
+      return g.CheckAllHouseWorkDone();
+    case 17:
+      return g.IsGetPlanPaper;
+    case 18:
+      return g.Chapter3_Ending[0];
+    case 19:
+      return g.Chapter3_Ending[1];
+    case 20:
+      return g.IsLevel41Success;
+    case 21:
+      return g.IsLevel42Success;
+    case 22:
+      return g.IsLevel42GameSuccess;
+    case 23:
+      return g.IsLevel43Success;
+    case 24:
+      return g.IsLevel43StudySuccess;
+    case 25:
+      return g.IsLevel44Success;
+    case 26:
+      return g.IsLevel44WorkSuccess;
+    case 27:
+      return g.IsLevel45Honest;
+    case 28:
+      return g.IsLevel45Success;
+    case 29:
+      return g.IsLevel4GoodEnd;
+    default:
+      return false;
   }
 }
 

@@ -83,9 +83,12 @@ void CgController::UpdateAlbumState() {
       trigger->IsCanBeClick = open;
     }
   };
-  fill(CgObjs_chapter1, Cg_sprites_chapter1, gc.Chapter1_AlbumState.data(), gc.Chapter1_AlbumState.size());
-  fill(CgObjs_chapter2, Cg_sprites_chapter2, gc.Chapter2_AlbumState.data(), gc.Chapter2_AlbumState.size());
-  fill(CgObjs_chapter3, Cg_sprites_chapter3, gc.Chapter3_AlbumState.data(), gc.Chapter3_AlbumState.size());
+  fill(CgObjs_chapter1, Cg_sprites_chapter1, gc.Chapter1_AlbumState.data(),
+       gc.Chapter1_AlbumState.size());
+  fill(CgObjs_chapter2, Cg_sprites_chapter2, gc.Chapter2_AlbumState.data(),
+       gc.Chapter2_AlbumState.size());
+  fill(CgObjs_chapter3, Cg_sprites_chapter3, gc.Chapter3_AlbumState.data(),
+       gc.Chapter3_AlbumState.size());
 }
 
 void CgController::Select(int chapter) {

@@ -45,7 +45,9 @@ void MyPrintDistance::Update() {
   log::Info(std::to_string(glm::distance(a, b)));
 }
 
-void RotationPivot::Describe(Schema<RotationPivot>& s) { s.Field("target", &RotationPivot::target); }
+void RotationPivot::Describe(Schema<RotationPivot>& s) {
+  s.Field("target", &RotationPivot::target);
+}
 
 void RotationPivot::SetRotation(glm::quat rotation) {
   if (!target) return;

@@ -24,7 +24,7 @@ class Logger : public Component {
   void HandleLog(const LogLine& line);
   static void Log(const std::vector<std::string>& values);
 
-  static std::deque<std::string>& mLines();     // at most 21, oldest first
+  static std::deque<std::string>& mLines();      // at most 21, oldest first
   static std::vector<std::string>& mWriteTxt();  // waiting for the file
   std::string outpath;
 
