@@ -9,6 +9,7 @@
 #include "engine/story/flowchart.h"
 #include "engine/story/localisation.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
 namespace sg {
@@ -137,17 +138,28 @@ Routine AchievementPopUpWindow::Slide() {
     log::Info("屏幕尺寸对应ui横移量：" + std::to_string(offset));
   }
   if (!window) co_return;
-  float x = window->transform().localPosition().x;
+  float x = WindowX();
   ValueTo(object(), x, x + 420 + offset, [this](float v) { MoveWindow(v); });
   co_await Wait(4s);
-  x = window->transform().localPosition().x;
+  x = WindowX();
   ValueTo(object(), x, x - (420 + offset), [this](float v) { MoveWindow(v); });
   co_await Wait(2s);
   KillSelf();
 }
 
+// On a canvas the panel's local x is its anchored position; elsewhere its transform's.
+float AchievementPopUpWindow::WindowX() const {
+  if (!window) return 0;
+  if (auto* r = window->Get<UIRect>()) return r->anchoredPosition.x;
+  return window->transform().localPosition().x;
+}
+
 void AchievementPopUpWindow::MoveWindow(float x) {
   if (!window) return;
+  if (auto* r = window->Get<UIRect>()) {
+    r->anchoredPosition.x = x;
+    return;
+  }
   glm::vec3 p = window->transform().localPosition();
   window->transform().SetLocalPosition({x, p.y, p.z});
 }

@@ -43,6 +43,7 @@ class AchievementPopUpWindow : public Component {
 
  private:
   Routine Slide();
+  float WindowX() const;
 };
 
 class AchievementDisplay : public Component {
