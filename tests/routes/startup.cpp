@@ -62,6 +62,31 @@ void Startup(Driver& d) {
   d.Tap("Canvas/Options/OptionsPanelTitle/Close");
   d.Expect(!d.Visible("Canvas/Options"), "the options closed");
   d.Shot("title-english");
+
+  // The album and the achievements, and back.
+  d.Tap("Canvas/AlbumSpot");
+  d.WaitForScene("Album", 3s);
+  d.Wait(1s);
+  d.Shot("album");
+  d.Tap("Canvas/Tab2");
+  d.Expect(d.Visible("Canvas/Page2") && !d.Visible("Canvas/Page1"), "the second chapter's page");
+  d.Tap("Canvas/Close");
+  d.WaitForScene("Title", 3s);
+  d.Wait(1s);
+  d.Tap("Canvas/TrophySpot");
+  d.WaitForScene("Achievement", 3s);
+  d.Wait(1s);
+  d.Shot("achievements");
+  d.Tap("Canvas/Close");
+  d.WaitForScene("Title", 3s);
+  d.Wait(1s);
+
+  // The credits roll to their end and give the title back; a held finger speeds them up.
+  d.Tap("Canvas/CreditsButton");
+  d.WaitForObject("Canvas/Credits", 1s);
+  d.Wait(3s);
+  d.Shot("credits");
+  d.WaitUntil("the credits to end", 60s, [&] { return !d.Visible("Canvas/Credits"); });
 }
 const RouteRegistration kStartup{"startup", Startup};
 
