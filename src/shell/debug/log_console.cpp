@@ -40,7 +40,7 @@ void Logger::Awake() {
   DontDestroyOnLoad(object());
   auto& app = Application::Current();
   outpath = (DataFolder(app) / (Stamp(app.host().LocalWallClock()) + ".txt")).string();
-  std::ofstream(outpath, std::ios::trunc);
+  std::ofstream(outpath, std::ios::trunc).close();  // a file of the same name starts empty
   listening_ = log::Listen([ref = Ref<Logger>(this)](const LogLine& l) {
     if (ref) ref->HandleLog(l);
   });
