@@ -51,6 +51,7 @@ int Bench(const CommonOptions& o, bool json) {
       auto a = Wall::now();
       s->host->Step(app, 1);
       auto b = Wall::now();
+      if (app.scene().name() != name) break;  // it moved on: that frame measured another scene
       if (Renderer* r = s->host->renderer()) {
         r->DrawOffscreen(s->host->ScreenSize());
         r->Finish();
