@@ -59,6 +59,15 @@ void Startup(Driver& d) {
   d.Shot("title-options");
   d.Tap("Canvas/Options/OptionsPanelTitle/english");
   d.ExpectSaved("language", "en");
+  d.Tap("Canvas/Options/OptionsPanelTitle/AccountButton");
+  d.WaitForObject("Canvas/PersonalInfo", 1s);
+  d.Shot("title-account");
+  d.Tap("Canvas/PersonalInfo/Card/Close");
+  d.Tap("Canvas/Options/OptionsPanelTitle/PoliciesButton");
+  d.WaitForObject("Canvas/PolicyContract", 1s);
+  d.Tap("Canvas/PolicyContract/Card/Select/Contract2");
+  d.Tap("Canvas/PolicyContract/Card/Close");
+  d.Expect(d.Visible("Canvas/Options"), "the options back after the policies");
   d.Tap("Canvas/Options/OptionsPanelTitle/Close");
   d.Expect(!d.Visible("Canvas/Options"), "the options closed");
   d.Shot("title-english");
