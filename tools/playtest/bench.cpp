@@ -38,6 +38,17 @@ struct Row {
 int Bench(const CommonOptions& o, bool json) {
   std::vector<Row> rows;
   log::SetEcho(false);
+  // The first picture: from a new game to the first frame drawn, as a player waits for it.
+  double firstPicture = 0;
+  {
+    auto t0 = Wall::now();
+    auto s = Session::Open(o, "bench-first");
+    if (!s) return 2;
+    s->Boot("Launch");
+    s->host->Step(s->game->app(), 1);
+    s->host->Capture();
+    firstPicture = Ms(Wall::now() - t0);
+  }
   for (const std::string& name : AllScenes(o)) {
     auto s = Session::Open(o, "bench");
     if (!s) return 2;
@@ -73,6 +84,7 @@ int Bench(const CommonOptions& o, bool json) {
           i ? "," : "", rows[i].scene.c_str(), rows[i].loadMs, rows[i].logicMs, rows[i].drawMs,
           rows[i].frameMs, rows[i].mib);
     std::printf("]\n");
+    std::printf("{\"first_picture_ms\":%.1f}\n", firstPicture);
     return 0;
   }
   std::printf("%-28s %9s %9s %9s %9s %9s\n", "scene", "load ms", "logic ms", "draw ms", "frame ms",
@@ -81,6 +93,7 @@ int Bench(const CommonOptions& o, bool json) {
     std::printf("%-28s %9.1f %9.3f %9.2f %9.2f %9.1f\n", r.scene.c_str(), r.loadMs, r.logicMs,
                 r.drawMs, r.frameMs, r.mib);
   std::printf("(frame times are the 95th percentile of 120 frames at %dx%d)\n", o.size.x, o.size.y);
+  std::printf("first picture: %.1f ms\n", firstPicture);
   return 0;
 }
 
