@@ -111,6 +111,7 @@ class Builder : public Resolver {
       Component* c = p.component.get();
       if (!c) continue;
       context_ = p.context.get();
+      owner_ = &c->object();
       for (const auto& [name, value] : p.fields->AsMap()) {
         const FieldInfo* f = c->type().FindField(name);
         if (!f && name == "enabled") {  // every component may start switched off
@@ -130,6 +131,7 @@ class Builder : public Resolver {
       }
     }
     context_ = nullptr;
+    owner_ = nullptr;
     pending_.clear();
   }
 
@@ -143,10 +145,12 @@ class Builder : public Resolver {
   }
   const Template* FindTemplate(std::string_view name) override { return sg::FindTemplate(name); }
   void Fail(const Value& at, std::string message) override { ReportContentError(at, message); }
+  Object* Owner() override { return owner_; }
 
  private:
   Scene& scene_;
   Object* context_ = nullptr;
+  Object* owner_ = nullptr;
   std::vector<PendingFields> pending_;
 };
 

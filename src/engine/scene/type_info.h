@@ -23,6 +23,8 @@ class Resolver {
   virtual Object* FindObject(std::string_view path) = 0;
   virtual const Template* FindTemplate(std::string_view name) = 0;
   virtual void Fail(const Value& at, std::string message) = 0;
+  // The object whose component's fields are being set, when there is one ("$self" in content).
+  virtual Object* Owner() { return nullptr; }
 };
 
 struct FieldInfo {

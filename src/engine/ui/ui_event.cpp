@@ -42,7 +42,14 @@ bool ReadCall(const Value& v, UICall& out, Resolver& r) {
   out.targetName = items[0].AsString();
   out.operation = items[1].AsString();
   out.args.assign(items.begin() + 2, items.end());
-  if (out.targetName == kSelf) return true;
+  if (out.targetName == kSelf) {
+    Object* self = r.Owner();
+    if (self && !HasOperation(*self, out.operation)) {
+      r.Fail(items[1], "\"" + self->Path() + "\" has no operation " + out.operation);
+      return false;
+    }
+    return true;
+  }
   Object* o = r.FindObject(out.targetName);
   if (!o) {
     r.Fail(items[0], "no object named \"" + out.targetName + "\"");

@@ -44,7 +44,11 @@ UIText::UIText() { color = Color(glm::vec4(0x3b / 255.f, 0x30 / 255.f, 0x49 / 25
 void UIText::Describe(Schema<UIText>& s) {
   s.Base<UIGraphic>();
   s.Field("text", &UIText::text);
-  s.Field("key", &UIText::key);
+  s.Field("key", &UIText::key, [](const std::string& key, const Value& at, Resolver& r) {
+    if (key.empty() || Localisation::Get().Has(key)) return true;
+    r.Fail(at, "no text with the key \"" + key + "\"");
+    return false;
+  });
   s.Field("fontSize", &UIText::fontSize);
   s.Field("minFontSize", &UIText::minFontSize);
   s.Field("alignment", &UIText::alignment);

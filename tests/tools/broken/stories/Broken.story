@@ -1,0 +1,3 @@
+== Start
+call LocalazationHandel
+run NoSuchBlock
