@@ -133,12 +133,17 @@ class GameController : public Component, public GameRunState {
   void SaveLanguage();
 
   void SetCloudLink(CloudSaveLink* link) { cloud_ = link; }
+  // Whether this run's download has settled (a cloud save merged, or none there): until then a
+  // save is written to the file but neither stamped nor uploaded, so that one failed download
+  // on a new phone never overwrites the player's cloud save with an empty one.
+  bool cloudSettled() const { return cloud_ == nullptr || cloudSettled_; }
   PreferenceStore& store();
 
  private:
   void LoadFlags(const std::string& key, bool* flags, size_t n);
   void SetMaxLevel(int& field, const char* key, int level);
   CloudSaveLink* cloud_ = nullptr;
+  bool cloudSettled_ = false;
 };
 
 }  // namespace sg

@@ -46,6 +46,10 @@ void GameController::SaveAlbumData() {
 }
 
 void GameController::SaveDataToDisk() {
+  if (!cloudSettled()) {
+    store().Flush();
+    return;
+  }
   store().SetString("SaveTime", GetTimeStamp());
   store().SetString("playerOpenId", playerOpenId);
   store().Flush();
@@ -122,6 +126,7 @@ void GameController::LoadDataFromDisk() {
 }
 
 void GameController::CreateNewSaveFile() {
+  cloudSettled_ = true;  // the cloud has no save: this device's becomes the first
   InitAllData();
   SaveEndingData();
   SaveAlbumData();
@@ -140,6 +145,7 @@ void GameController::OverWriteSaveFile(const std::string& newSave) {
     log::Error("the cloud save is not a save file; keeping the local save");
     return;
   }
+  cloudSettled_ = true;
   PreferenceStore& s = store();
   std::string localText = s.FileText();
   std::string localTime = s.HasKey("SaveTime") ? s.GetString("SaveTime") : "0";

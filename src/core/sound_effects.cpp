@@ -75,6 +75,7 @@ void MySEController::PlaySE(AudioKey key, bool IsLoop) {
   const AudioClipRef* clip = Clip(key);
   if (!clip || !audiosource) return;
   if (IsLoop) {
+    loopScene_ = Application::Current().scene().name();
     audiosource->clip = *clip;
     audiosource->loop = true;
     audiosource->Play();
@@ -84,7 +85,17 @@ void MySEController::PlaySE(AudioKey key, bool IsLoop) {
   }
 }
 
+void MySEController::Update() {
+  // A looping effect belongs to the scene that started it: the car and the ringing phone stop
+  // when their level is left.
+  if (!loopScene_.empty() && audiosource && audiosource->loop &&
+      Application::Current().scene().name() != loopScene_) {
+    StopSE();
+  }
+}
+
 void MySEController::StopSE() {
+  loopScene_.clear();
   if (!audiosource) return;
   audiosource->loop = false;
   audiosource->Stop();

@@ -60,6 +60,7 @@ class MySEController : public Component {
 
   void Init();
   void Start() override { Init(); }
+  void Update() override;
   void SetVolumeByMixer();
   void UpdateVolume() { SetVolumeByMixer(); }
   void PlaySE(AudioKey key, bool IsLoop = false);
@@ -73,6 +74,7 @@ class MySEController : public Component {
 
  private:
   const AudioClipRef* Clip(AudioKey key) const;
+  std::string loopScene_;  // the scene that started the looping effect
 };
 
 }  // namespace sg

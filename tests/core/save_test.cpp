@@ -29,6 +29,11 @@ class SaveTest : public ::testing::Test {
     gc = &GameController::instance();
     gc->SetCloudLink(&cloud);
     log::SetEcho(false);
+    // A login whose download found no cloud save: the first save goes up and is answered.
+    gc->CreateNewSaveFile();
+    t.Seconds(1.1);
+    cloud.answer(0, "Success");
+    cloud.uploads.clear();
   }
   void TearDown() override {
     log::SetEcho(true);
@@ -130,6 +135,26 @@ TEST_F(SaveTest, MergeDecidesBySameIdAndNewerStamp) {
     EXPECT_EQ(File(), c.cloudWins ? cloudText : local)
         << c.localId << "/" << c.localTime << " vs " << c.cloudId << "/" << c.cloudTime;
   }
+}
+
+TEST(SaveBeforeDownload, AFailedDownloadLoadsTheLocalSaveButNeverStampsOrUploadsIt) {
+  auto dir = fs::temp_directory_path() / ("sg-save-failed-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  test::TestApp t;
+  t.app.Provide(std::make_shared<PreferenceStore>(dir / "saveData.txt"));
+  FakeCloud cloud;
+  auto& gc = GameController::instance();
+  gc.SetCloudLink(&cloud);
+  log::SetEcho(false);
+  // A new phone whose download failed: the empty local save must not go up over the cloud's.
+  gc.LoadDataFromDisk();
+  gc.UnLockAlbum(1, 0);
+  t.Seconds(2);
+  EXPECT_TRUE(cloud.uploads.empty());
+  EXPECT_EQ(files::Read(dir / "saveData.txt")->find("SaveTime"), std::string::npos);
+  EXPECT_TRUE(gc.Chapter1_AlbumState[0]);  // play goes on, kept on this device
+  log::SetEcho(true);
+  fs::remove_all(dir);
 }
 
 TEST_F(SaveTest, ACloudTextThatIsNoSaveNeverReplacesTheLocalFile) {

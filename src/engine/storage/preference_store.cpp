@@ -9,6 +9,32 @@ namespace sg {
 namespace {
 using Json = nlohmann::ordered_json;
 
+// A save is four flat arrays of small objects: anything nested deeper is not one, and is
+// refused before parsing, so that a hostile text cannot exhaust the stack.
+constexpr int kMaxDepth = 8;
+Json ParseSave(const std::string& text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"')
+      inString = true;
+    else if (c == '{' || c == '[') {
+      if (++depth > kMaxDepth) throw std::runtime_error("the save is nested too deep");
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return Json::parse(text);
+}
+
 // Throws when the text is not a save: a parse error, or a member of the wrong shape.
 void CheckShape(const Json& doc) {
   if (!doc.is_object()) throw std::runtime_error("the save is not a JSON object");
@@ -38,7 +64,7 @@ std::string PreferenceStore::EmptySave() {
 
 bool PreferenceStore::IsSaveText(const std::string& text) {
   try {
-    CheckShape(Json::parse(text));
+    CheckShape(ParseSave(text));
     return true;
   } catch (const std::exception&) {
     return false;
@@ -48,7 +74,7 @@ bool PreferenceStore::IsSaveText(const std::string& text) {
 std::optional<std::string> PreferenceStore::StringIn(const std::string& saveText,
                                                      const std::string& key) {
   try {
-    Json doc = Json::parse(saveText);
+    Json doc = ParseSave(saveText);
     CheckShape(doc);
     for (const Json& item : doc.value("StringData", Json::array()))
       if (item["Key"] == key) return item["Value"].get<std::string>();
@@ -67,7 +93,7 @@ void PreferenceStore::Load() {
     return;
   }
   try {
-    Json doc = Json::parse(*text);
+    Json doc = ParseSave(*text);
     CheckShape(doc);
     for (const Json& item : doc.value("StringData", Json::array()))
       items_->strings.push_back({item["Key"], item["Value"], 0});

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <random>
 
 #include <filesystem>
 
@@ -98,6 +101,51 @@ TEST_F(StoreTest, DeviceFlagsReachTheDiskOnSave) {
   EXPECT_EQ(DeviceFlags(dir / "device.json").GetInt("IsFirstLaunch", 1), 1);
   ASSERT_TRUE(flags.Save());
   EXPECT_EQ(DeviceFlags(dir / "device.json").GetInt("IsFirstLaunch", 1), 0);
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+TEST_F(StoreTest, AHostileSaveIsRefusedWithoutHarm) {
+  std::string deep(100000, '[');
+  std::string cases[] = {
+      deep,
+      std::string(R"({"StringData":[{"Key":"a","Value":")") + "\xff\xfe" + R"("}]})",  // not UTF-8
+      R"({"IntData":[{"Key":"n","Value":1e400}]})",  // a number too big
+      R"({"IntData":[{"Key":"n","Value":123456789012345678901234567890}]})",
+      R"({"StringData":[{"Key":["x"],"Value":"v"}]})",  // a key of the wrong kind
+      R"({"StringData":[{"Key":"a","Value":{"Value":{"Value":{}}}}]})",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_FALSE(PreferenceStore::IsSaveText(text)) << text.substr(0, 60);
+    ASSERT_TRUE(files::WriteAtomic(dir / "saveData.txt", text));
+    PreferenceStore store(dir / "saveData.txt");
+    EXPECT_EQ(store.GetInt("n", 7), 7);
+    EXPECT_EQ(store.FileText(), PreferenceStore::EmptySave());
+  }
+}
+
+// A process that saves over and over is killed at random moments; the file it leaves is
+// always a whole save, the old one or the new one.
+TEST_F(StoreTest, AKillAtAnyMomentLeavesAWholeSave) {
+  std::mt19937 rng(42);
+  for (int round = 0; round < 20; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PreferenceStore store(dir / "saveData.txt");
+      for (int i = 0;; ++i) store.SetString("Achievement", std::string(30 + i % 7, '1'));
+    }
+    ::usleep(std::uniform_int_distribution<int>(200, 20000)(rng));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    auto text = files::Read(dir / "saveData.txt");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(PreferenceStore::IsSaveText(*text)) << "round " << round << ": " << *text;
+  }
 }
 
 }  // namespace
