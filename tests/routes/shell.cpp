@@ -1,11 +1,12 @@
-// A new player's first minute: the paper, the intro on the hill, the reminder; then the globe
-// to the language board, Japanese, and back to the reminder.
+// A new player's first minutes, by touch alone: the paper, the intro on the hill, the reminder,
+// the language board, the title; a locked chapter, the endings, the options (volume, language,
+// account pages), the album, the achievements and the credits.
 #include "route.h"
 
 namespace sg {
 namespace {
 
-void Startup(Driver& d) {
+void Shell(Driver& d) {
   d.Launch();
   d.WaitForScene("FirstScene", 2s);
   d.Wait(0.5s);
@@ -57,6 +58,10 @@ void Startup(Driver& d) {
   d.Tap("Canvas/OptionsButton/Icon");
   d.WaitForObject("Canvas/Options", 1s);
   d.Shot("title-options");
+  const std::string knob = "Canvas/Options/OptionsPanelTitle/Music/Knob";
+  float before = d.ScreenPointOf(*d.Find(knob)).x;
+  d.DragBy(knob, {-150, 0});  // the music quieter
+  d.Expect(d.ScreenPointOf(*d.Find(knob)).x < before - 100, "the music slider's knob moved left");
   d.Tap("Canvas/Options/OptionsPanelTitle/english");
   d.ExpectSaved("language", "en");
   d.Tap("Canvas/Options/OptionsPanelTitle/AccountButton");
@@ -97,7 +102,7 @@ void Startup(Driver& d) {
   d.Shot("credits");
   d.WaitUntil("the credits to end", 60s, [&] { return !d.Visible("Canvas/Credits"); });
 }
-const RouteRegistration kStartup{"startup", Startup};
+const RouteRegistration kShell{"shell", Shell};
 
 }  // namespace
 }  // namespace sg
