@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/camera.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,7 +44,10 @@ void LayOut(Object& o) {
 
 }  // namespace
 
-void Canvas::Describe(Schema<Canvas>& s) { s.Field("sortOrder", &Canvas::sortOrder); }
+void Canvas::Describe(Schema<Canvas>& s) {
+  s.Field("sortOrder", &Canvas::sortOrder);
+  s.Field("fitCamera", &Canvas::fitCamera);
+}
 
 void Canvas::Awake() { UIInputSystem::Attach(); }
 void Canvas::Update() { UIInputSystem::Attach(); }  // a pointer dispatch made after the canvas
@@ -54,8 +59,14 @@ UIPlacement Canvas::placement() const {
 UIPlacement Canvas::placement(glm::vec2 screen) const {
   UIPlacement p;
   p.rect.size = screen;
+  if (fitCamera)
+    if (const Camera* camera = Camera::main()) {
+      glm::vec4 r = camera->pixelRect();
+      p.rect.min = {r.x, r.y};
+      p.rect.size = {r.z, r.w};
+    }
   const CanvasScaler* s = object().Get<CanvasScaler>();
-  p.scale = s && s->enabled() ? s->ScaleFactor(screen) : 1.0f;
+  p.scale = s && s->enabled() ? s->ScaleFactor(p.rect.size) : 1.0f;
   return p;
 }
 

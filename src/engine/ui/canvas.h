@@ -22,6 +22,9 @@ class UILayoutController {
 class Canvas : public Drawable {
  public:
   int sortOrder = 0;
+  // Covers the main camera's viewport instead of the whole screen, so that a scene that is
+  // letterboxed to 16:9 keeps its interface over the picture it belongs to.
+  bool fitCamera = false;
 
   static void Describe(Schema<Canvas>& s);
   void Awake() override;
@@ -31,7 +34,7 @@ class Canvas : public Drawable {
   int drawOrder() const override { return sortOrder; }
   void Draw(Painter& painter) override;
 
-  // The whole screen, at the scaler's factor.
+  // The whole screen (or the main camera's viewport), at the scaler's factor.
   UIPlacement placement() const;
   UIPlacement placement(glm::vec2 screen) const;
   // Runs the layout groups of the tree, deepest first, so that parents measure laid-out
