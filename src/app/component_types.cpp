@@ -67,6 +67,7 @@ void RegisterComponentTypes() {
   r.Add<FirstSceneController>("FirstSceneController");
   r.Add<ScreenRatioFitter>("ScreenRatioFitter");
   r.Add<ScreenRatioFitterProtrait>("ScreenRatioFitterProtrait");
+  r.Add<MyUIScalerAdjuster>("MyUIScalerAdjuster");
   r.Add<Reminder>("Reminder");
   r.Add<SelectLanuageManager>("SelectLanuageManager");
   r.Add<OptionController>("OptionController");

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/host.h"
+#include "engine/ui/canvas.h"
 
 namespace sg {
 
@@ -38,6 +39,14 @@ void ScreenRatioFitterProtrait::UpdateRatio() {
   auto* camera = object().Get<Camera>();
   if (!camera || screen.y <= 0) return;
   camera->fieldOfView /= (float(screen.x) / float(screen.y)) / 0.5625f;
+}
+
+void MyUIScalerAdjuster::Start() {
+  canvasscaler = Ref<CanvasScaler>(object().Get<CanvasScaler>());
+  if (!canvasscaler) return;
+  float r = RatioTo16By9(Application::Current().host().ScreenSize());
+  if (r < 0.99f) canvasscaler->matchWidthOrHeight = 0;
+  if (r > 1.01f) canvasscaler->matchWidthOrHeight = 1;
 }
 
 }  // namespace sg

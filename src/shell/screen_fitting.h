@@ -31,4 +31,15 @@ class ScreenRatioFitterProtrait : public Component {
   void UpdateRatio();
 };
 
+class CanvasScaler;
+
+// Tells its canvas scaler to follow the screen's width on screens taller than 16:9, and its
+// height on wider ones; near 16:9 the scene's own setting stays.
+class MyUIScalerAdjuster : public Component {
+ public:
+  static void Describe(Schema<MyUIScalerAdjuster>&) {}
+  void Start() override;
+  Ref<CanvasScaler> canvasscaler;
+};
+
 }  // namespace sg

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/test_app.h"
+#include "engine/ui/canvas.h"
 #include "shell/screen_fitting.h"
 
 namespace sg {
@@ -41,6 +42,23 @@ TEST(ScreenFitting, PortraitWidensTheViewOnTallerScreens) {
     t.Frames(1);
     EXPECT_NEAR(cam.fieldOfView, c.fov, 0.05);
     EXPECT_EQ(t.host.orientation(), Orientation::Portrait);
+  }
+}
+
+TEST(ScreenFitting, TheCanvasFollowsWidthOnTallScreensAndHeightOnWideOnes) {
+  struct {
+    glm::ivec2 screen;
+    float match;
+  } cases[] = {{{1024, 768}, 0}, {{2000, 1000}, 1}, {{1920, 1080}, 0.3f}};
+  for (auto& c : cases) {
+    test::TestApp t;
+    t.host.size = c.screen;
+    Object& canvas = t.app.CreateObject("Canvas");
+    auto& scaler = canvas.Add<CanvasScaler>();
+    scaler.matchWidthOrHeight = 0.3f;  // the scene's own setting
+    canvas.Add<MyUIScalerAdjuster>();
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, c.match) << c.screen.x << "x" << c.screen.y;
   }
 }
 
