@@ -23,8 +23,8 @@ inline constexpr int kItemIdCount = 8;
 // "Key" for ItemIdType::Key; empty for a number that names no item.
 inline std::string ItemIdName(ItemIdType id) {
   static const char* const kNames[kItemIdCount] = {
-      "Plate", "ElectricPen", "PlanPaper", "DirtyCloth",
-      "Key",   "CleanClothes", "Necklace", "PassWordPaper",
+      "Plate", "ElectricPen",  "PlanPaper", "DirtyCloth",
+      "Key",   "CleanClothes", "Necklace",  "PassWordPaper",
   };
   int i = static_cast<int>(id);
   return i >= 0 && i < kItemIdCount ? kNames[i] : "";

@@ -57,7 +57,8 @@ void ShadowGenerator::DrawArea() {
   std::vector<glm::vec3> vertices;
   std::vector<int> triangles;
   for (glm::vec2 p : Points) vertices.emplace_back(p, 0);
-  for (int i = 0; i + 2 < int(Points.size()); ++i) triangles.insert(triangles.end(), {0, i + 1, i + 2});
+  for (int i = 0; i + 2 < int(Points.size()); ++i)
+    triangles.insert(triangles.end(), {0, i + 1, i + 2});
   renderer->color = mat;
   renderer->SetMesh(std::move(vertices), std::move(triangles));
 }

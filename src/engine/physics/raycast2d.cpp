@@ -17,8 +17,7 @@ bool OnMask(const Object& o, int layerMask) {
 }
 }  // namespace
 
-bool BoxCollider2D::EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction,
-                               glm::vec2& normal) const {
+bool BoxCollider2D::EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const {
   // Slabs: the segment is inside the box where it is inside both pairs of sides.
   glm::vec2 d = b - a, half = size / 2.0f;
   float enter = 0, leave = 1;

@@ -102,14 +102,22 @@ bool ItemUIController::IsHaveNoItem() const {
 const std::string& ItemUIController::SpriteOf(ItemIdType id) const {
   static const std::string kNone;
   switch (id) {
-    case ItemIdType::Plate: return Sprite_Plate;
-    case ItemIdType::ElectricPen: return Sprite_ElectricPen;
-    case ItemIdType::PlanPaper: return Sprite_PlanPaper;
-    case ItemIdType::DirtyCloth: return Sprite_DirtyCloth;
-    case ItemIdType::Key: return Sprite_Key;
-    case ItemIdType::CleanClothes: return Sprite_CleanCloth;
-    case ItemIdType::Necklace: return Sprite_Necklace;
-    case ItemIdType::PassWordPaper: return Sprite_PassWordPaper;
+    case ItemIdType::Plate:
+      return Sprite_Plate;
+    case ItemIdType::ElectricPen:
+      return Sprite_ElectricPen;
+    case ItemIdType::PlanPaper:
+      return Sprite_PlanPaper;
+    case ItemIdType::DirtyCloth:
+      return Sprite_DirtyCloth;
+    case ItemIdType::Key:
+      return Sprite_Key;
+    case ItemIdType::CleanClothes:
+      return Sprite_CleanCloth;
+    case ItemIdType::Necklace:
+      return Sprite_Necklace;
+    case ItemIdType::PassWordPaper:
+      return Sprite_PassWordPaper;
   }
   return kNone;
 }

@@ -73,8 +73,8 @@ TEST_F(RaycastTest, LengthMaskAndStartInsideDecideWhatIsHit) {
   far.size = {2, 2};
   far.object().layer = 3;
 
-  EXPECT_EQ(Raycast2D({0, 5}, {0, -1}, 20).collider, &near);  // the first of two in line
-  EXPECT_FALSE(Raycast2D({0, 5}, {0, -1}, 3.9f));             // stops short of it
+  EXPECT_EQ(Raycast2D({0, 5}, {0, -1}, 20).collider, &near);         // the first of two in line
+  EXPECT_FALSE(Raycast2D({0, 5}, {0, -1}, 3.9f));                    // stops short of it
   EXPECT_EQ(Raycast2D({0, 5}, {0, -1}, 20, 1 << 3).collider, &far);  // the near one's layer is off
   EXPECT_FALSE(Raycast2D({0, 5}, {0, -1}, 20, 1 << 5));
   EXPECT_FALSE(Raycast2D({0, 5}, {0, 0}, 20));  // no direction, no ray
