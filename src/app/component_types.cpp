@@ -20,6 +20,9 @@
 #include "engine/story/music_manager.h"
 #include "engine/story/say_dialog.h"
 #include "engine/ui/register.h"
+#include "levels/common/clickable_item.h"
+#include "levels/common/item_ui_controller.h"
+#include "levels/common/menu_button_controller.h"
 #include "shell/achievements/achievements.h"
 #include "shell/album/album.h"
 #include "shell/debug/debug_scripts.h"
@@ -27,6 +30,7 @@
 #include "shell/options/account_pages.h"
 #include "shell/options/option_controller.h"
 #include "shell/screen_fitting.h"
+#include "shell/shadow_generator.h"
 #include "shell/startup/first_launch.h"
 #include "shell/startup/language_select.h"
 #include "shell/startup/reminder.h"
@@ -91,6 +95,11 @@ void RegisterComponentTypes() {
   r.Add<TitleController>("TitleController");
   r.Add<CastController>("CastController");
   r.Add<LocalazationController>("LocalazationController");
+  r.Add<ShadowGenerator>("ShadowGenerator");
+  // Shared by the levels
+  r.Add<Level3ClickableItem>("Level3ClickableItem");
+  r.Add<MenuButtonController>("MenuButtonController");
+  r.Add<ItemUIController>("ItemUIController");
 }
 
 }  // namespace sg

@@ -114,6 +114,17 @@ class GameController : public Component, public GameRunState {
   void SetChapter4MaxLevel(int level);
   bool CheckAllHouseWorkDone();
 
+  // ---- The chapter-3 inventory (inventory.cpp)
+  void Itemlist_Add(const MyItem& item);
+  void Itemlist_Lost(ItemIdType id);
+  bool Itemlist_IsSelecting(ItemIdType id) const;
+  bool Itemlist_IsHave(ItemIdType id) const;
+  bool Itemlist_IsHaveOnce(ItemIdType id) const;
+  void SelectNextItem(bool IsRight);
+  // The item bar lives with the levels, above this folder, so it listens here: `refresh` runs
+  // when an entry arrives or the selection leaves a used item, for as long as `owner` lives.
+  void ListenInventory(Component& owner, std::function<void()> refresh);
+
   // The save (file layout and merge rules in save_file.cpp)
   void SaveAlbumData();
   void SaveDataToDisk();
@@ -142,6 +153,8 @@ class GameController : public Component, public GameRunState {
  private:
   void LoadFlags(const std::string& key, bool* flags, size_t n);
   void SetMaxLevel(int& field, const char* key, int level);
+  void RaiseInventoryChanged();
+  std::vector<std::pair<Ref<Component>, std::function<void()>>> inventoryListeners_;
   CloudSaveLink* cloud_ = nullptr;
   bool cloudSettled_ = false;
 };

@@ -1,5 +1,6 @@
-// Flat colliders for touches: shapes in their object's x-y plane, in its local units, moved,
-// turned and scaled with the object. No simulation here; they answer "is this point inside?".
+// Flat colliders for touches and rays: shapes in their object's x-y plane, in its local units,
+// moved, turned and scaled with the object. No simulation here; they answer "is this point
+// inside?" and "where does this segment first enter?" (raycast2d.h asks the second).
 #pragma once
 
 #include <vector>
@@ -22,6 +23,9 @@ class Collider2D : public Component {
   bool OverlapPoint(glm::vec2 world) const;
   // The same for a point already in the object's own units.
   virtual bool ContainsLocal(glm::vec2 local) const = 0;
+  // Where the segment from `a` to `b` (own units, starting outside) first enters the shape:
+  // the fraction along it and the outward normal there, in own units. False when it misses.
+  virtual bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const = 0;
 
   // Colliders that take part: enabled, on an active object, in the running scenes.
   static std::vector<Collider2D*> All();
@@ -34,6 +38,7 @@ class BoxCollider2D : public Collider2D {
   glm::vec2 size{1, 1};
   static void Describe(Schema<BoxCollider2D>& s);
   bool ContainsLocal(glm::vec2 local) const override;
+  bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -41,13 +46,17 @@ class CircleCollider2D : public Collider2D {
   float radius = 0.5f;
   static void Describe(Schema<CircleCollider2D>& s);
   bool ContainsLocal(glm::vec2 local) const override;
+  bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };
 
 class PolygonCollider2D : public Collider2D {
  public:
   std::vector<glm::vec2> points;  // one outline, either winding
   static void Describe(Schema<PolygonCollider2D>& s);
+  // Replaces the outline, for shapes that code works out as the game runs.
+  void SetPath(std::vector<glm::vec2> path) { points = std::move(path); }
   bool ContainsLocal(glm::vec2 local) const override;
+  bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };
 
 void RegisterPhysicsTypes(TypeRegistry& registry);  // the colliders, by their class names

@@ -1,11 +1,13 @@
 #include "engine/render/register.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 
 namespace sg {
 void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Add<Camera>("Camera");
   registry.Add<Sprite>("Sprite");
+  registry.Add<MeshRenderer>("MeshRenderer");
 }
 }  // namespace sg

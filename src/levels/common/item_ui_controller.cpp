@@ -1,0 +1,198 @@
+#include "levels/common/item_ui_controller.h"
+
+#include "core/event_hub.h"
+#include "core/game_controller.h"
+#include "engine/animation/tween.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_sheet.h"
+#include "engine/scene/application.h"
+#include "engine/scene/log.h"
+#include "engine/story/flowchart.h"
+#include "engine/ui/ui_image.h"
+
+namespace sg {
+namespace {
+Ref<ItemUIController>& Held() {
+  static Ref<ItemUIController> held;
+  return held;
+}
+
+// An item picture named in content must exist once the pictures are drawn.
+bool SpriteExists(const std::string& name, const Value& at, Resolver& r) {
+  if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
+  r.Fail(at, "no sprite named \"" + name + "\"");
+  return false;
+}
+
+const MyItem* Selected() {
+  auto& game = GameController::instance();
+  int i = game.ItemSelected_Id;
+  if (i < 0 || size_t(i) >= game.Itemlist.size()) return nullptr;
+  return &game.Itemlist[size_t(i)];
+}
+
+constexpr glm::vec4 kClear{1, 1, 1, 0};
+}  // namespace
+
+void ItemUIController::Describe(Schema<ItemUIController>& s) {
+  using C = ItemUIController;
+  s.Field("Sprite_Plate", &C::Sprite_Plate, SpriteExists);
+  s.Field("Sprite_ElectricPen", &C::Sprite_ElectricPen, SpriteExists);
+  s.Field("Sprite_Key", &C::Sprite_Key, SpriteExists);
+  s.Field("Sprite_PlanPaper", &C::Sprite_PlanPaper, SpriteExists);
+  s.Field("Sprite_DirtyCloth", &C::Sprite_DirtyCloth, SpriteExists);
+  s.Field("Sprite_CleanCloth", &C::Sprite_CleanCloth, SpriteExists);
+  s.Field("Sprite_Necklace", &C::Sprite_Necklace, SpriteExists);
+  s.Field("Sprite_PassWordPaper", &C::Sprite_PassWordPaper, SpriteExists);
+  s.Field("ItemIcon", &C::ItemIcon);
+  s.Field("ItemCloseUpOrigin", &C::ItemCloseUpOrigin);
+  s.Field("mainflow", &C::mainflow);
+  s.Operation("OnAddNewItem", &C::OnAddNewItem);
+  s.Operation("UpdateUIContent", &C::UpdateUIContent);
+  s.Operation("NextItem_Right", &C::NextItem_Right);
+  s.Operation("NextItem_Left", &C::NextItem_Left);
+  s.Operation("ItemClicked", &C::ItemClicked);
+  s.Operation("OnItemCloseUpStart", &C::OnItemCloseUpStart);
+  s.Operation("OnItemCloseUpEnd", &C::OnItemCloseUpEnd);
+  s.Operation("MyColorFadeIn", &C::MyColorFadeIn);
+  s.Operation("MyColorFadeOut", &C::MyColorFadeOut);
+  s.Operation("SetNoColor", &C::SetNoColor);
+  s.Operation("MyColorTo", &C::MyColorTo);
+  s.RunsBlocks({"ItemText"});
+}
+
+ItemUIController* ItemUIController::instance() {
+  auto& held = Held();
+  if (held) return held.get();
+  auto& app = Application::Current();
+  ItemUIController* found = nullptr;
+  app.scene().ForEachObject([&](Object& o) {
+    if (!found && !o.destroyed()) found = o.Get<ItemUIController>();
+  });
+  if (!found) found = &app.CreateObject("ItemUIController").Add<ItemUIController>();
+  held = Ref<ItemUIController>(found);
+  return found;
+}
+
+void ItemUIController::Awake() {
+  GameController::instance().ListenInventory(*this, [this] { UpdateUIContent(); });
+}
+
+void ItemUIController::OnAddNewItem() {
+  auto& game = GameController::instance();
+  game.ItemSelected_Id = int(game.Itemlist.size()) - 1;
+  UpdateUIContent();
+}
+
+void ItemUIController::UpdateUIContent() {
+  UIImage* icon = ItemIcon.get();
+  if (!icon) return;
+  std::string sprite = IsHaveNoItem() ? "" : GetSelectedItemSprite();
+  icon->SetSprite(sprite);
+  // An image without a sprite would draw a plain square: without a picture the icon is away.
+  icon->SetEnabled(!sprite.empty());
+}
+
+bool ItemUIController::IsHaveNoItem() const {
+  for (const MyItem& item : GameController::instance().Itemlist)
+    if (item.IsHave) return false;
+  return true;
+}
+
+const std::string& ItemUIController::SpriteOf(ItemIdType id) const {
+  static const std::string kNone;
+  switch (id) {
+    case ItemIdType::Plate:
+      return Sprite_Plate;
+    case ItemIdType::ElectricPen:
+      return Sprite_ElectricPen;
+    case ItemIdType::PlanPaper:
+      return Sprite_PlanPaper;
+    case ItemIdType::DirtyCloth:
+      return Sprite_DirtyCloth;
+    case ItemIdType::Key:
+      return Sprite_Key;
+    case ItemIdType::CleanClothes:
+      return Sprite_CleanCloth;
+    case ItemIdType::Necklace:
+      return Sprite_Necklace;
+    case ItemIdType::PassWordPaper:
+      return Sprite_PassWordPaper;
+  }
+  return kNone;
+}
+
+std::string ItemUIController::GetSelectedItemSprite() const {
+  const MyItem* item = Selected();
+  return item ? SpriteOf(item->ItemId) : "";
+}
+
+std::string ItemUIController::GetSelectedItemName() const {
+  const MyItem* item = Selected();
+  return item ? ItemIdName(item->ItemId) : "";
+}
+
+void ItemUIController::NextItem_Right() {
+  GameController::instance().SelectNextItem(true);
+  UpdateUIContent();
+}
+
+void ItemUIController::NextItem_Left() {
+  GameController::instance().SelectNextItem(false);
+  UpdateUIContent();
+}
+
+void ItemUIController::ItemClicked() {
+  if (!IsHaveNoItem()) MyEventManager::TriggerEvent("SelectedItemClicked");
+}
+
+void ItemUIController::OnItemCloseUpStart() { StartRoutine(CloseUpHandle()); }
+void ItemUIController::OnItemCloseUpEnd() { StartRoutine(CloseUpEndHandle()); }
+
+Routine ItemUIController::CloseUpHandle() {
+  if (!ItemCloseUpOrigin) {
+    log::Error("ItemUIController: no ItemCloseUpOrigin to show the item with");
+    co_return;
+  }
+  Object* closeUp = Instantiate(*ItemCloseUpOrigin.t);
+  ItemCloseUpObj = closeUp;
+  if (!closeUp) co_return;
+  SetNoColor(closeUp);
+  co_await EndOfFrame();
+  if (!ItemCloseUpObj) co_return;
+  if (auto* sprite = ItemCloseUpObj->GetInChildren<Sprite>(true))
+    sprite->SetSprite(GetSelectedItemSprite());
+  MyColorFadeIn(ItemCloseUpObj.get(), 0.2f);
+  co_await Wait(0.3s);
+  if (!mainflow) {
+    log::Error("ItemUIController: no flowchart to tell about the item");
+    co_return;
+  }
+  mainflow->SetStringVariable("ItemSelected", GetSelectedItemName());
+  mainflow->ExecuteBlock("ItemText");
+}
+
+Routine ItemUIController::CloseUpEndHandle() {
+  MyColorFadeOut(ItemCloseUpObj.get(), 0.2f);
+  MyEventManager::TriggerEvent("ItemTextDone");
+  co_await Wait(0.3s);
+  if (Object* closeUp = ItemCloseUpObj.get()) Destroy(closeUp);
+}
+
+void ItemUIController::MyColorFadeIn(Object* object, float time) {
+  if (object) ColorTo(*object, {1, 1, 1, 1}, {.time = Seconds(time)});
+}
+
+void ItemUIController::MyColorFadeOut(Object* object, float time) {
+  if (object) ColorTo(*object, kClear, {.time = Seconds(time)});
+}
+
+void ItemUIController::SetNoColor(Object* object) {
+  if (object) SetColor(*object, kClear);
+}
+
+void ItemUIController::MyColorTo(Object* object, glm::vec4 colour, float time) {
+  if (object) ColorTo(*object, colour, {.time = Seconds(time), .ease = Ease::Linear});
+}
+
+}  // namespace sg
