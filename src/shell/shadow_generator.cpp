@@ -28,7 +28,14 @@ void ShadowGenerator::CalculateShadow() {
   std::vector<glm::vec2> markers;
   for (auto& ref : CheckPoints)
     if (Object* o = ref.get()) markers.emplace_back(o->transform().position());
-  if (markers.empty()) return;
+  if (markers.empty()) {
+    // No markers, no area: nothing to stand in, and nothing drawn.
+    Points.clear();
+    if (PolygonCollider2D* collider = colli.get()) collider->SetPath({});
+    if (_mesh)
+      if (auto* renderer = _mesh->Get<MeshRenderer>()) renderer->SetMesh({}, {});
+    return;
+  }
 
   // A later marker takes a place only when strictly beyond: the first of equals keeps it.
   glm::vec2 top = markers[0], right = markers[0], left = markers[0];

@@ -67,10 +67,6 @@ TEST_F(ShadowTest, TheFirstOfEqualMarkersIsTaken) {
   t.Frames(1);
   // Top: (2, 3) before (-1, 3); right: (2, 0) before (2, 3); left: (-1, 3) before (-1, 0).
   EXPECT_EQ(shadow->Points, (Points{{2, 3}, {-1, 3}, {-1, -1}, {2, -1}, {2, 0}}));
-
-  shadow->CheckPoints.clear();  // no markers: the last area stays
-  t.Frames(1);
-  EXPECT_EQ(shadow->Points.size(), 5u);
 }
 
 TEST_F(ShadowTest, TheDrawnAreaIsAFanOfTrianglesOnAChildMadeOnce) {
@@ -102,6 +98,18 @@ TEST_F(ShadowTest, TheDrawnAreaIsAFanOfTrianglesOnAChildMadeOnce) {
   painter.quads.clear();
   renderer->Draw(painter);
   EXPECT_EQ(painter.quads.size(), 3u);
+}
+
+TEST_F(ShadowTest, NoMarkersLeaveNoArea) {
+  Markers({{0, 2}, {-1, 1}, {1, 1}});
+  shadow->IsDrawArea = true;
+  t.Frames(1);
+  ASSERT_EQ(shadow->Points.size(), 5u);
+  shadow->CheckPoints.clear();  // the markers are taken away
+  t.Frames(1);
+  EXPECT_TRUE(shadow->Points.empty());
+  EXPECT_TRUE(area->points.empty());
+  EXPECT_FALSE(area->OverlapPoint({0, 0}));
 }
 
 }  // namespace
