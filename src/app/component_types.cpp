@@ -19,6 +19,7 @@
 #include "engine/story/menu_dialog.h"
 #include "engine/story/music_manager.h"
 #include "engine/story/say_dialog.h"
+#include "engine/ui/media_volume_overlay.h"
 #include "engine/ui/register.h"
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
@@ -64,6 +65,7 @@ void RegisterComponentTypes() {
   r.Add<MyMusicManager>("MyMusicManager");
   r.Add<GameStage>("GameStage");
   RegisterUITypes(r);
+  r.Add<MediaVolumeOverlay>("MediaVolumeOverlay");
   // Game core and shell
   r.Add<GameController>("GameController");
   r.Add<IosPermissonController>("IosPermissonController");

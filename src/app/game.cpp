@@ -12,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/device_flags.h"
 #include "engine/storage/preference_store.h"
+#include "engine/ui/media_volume_overlay.h"
 
 namespace sg {
 
@@ -32,7 +33,8 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
   pointer_ = std::make_unique<PointerDispatch>(*app_);
   InstallAnimation(*app_);
   InstallAudio(*app_, options_.silent);
-  GameStage::instance();  // stories reach tweens, sprites and sound through it from the start
+  GameStage::instance();
+  InstallMediaVolumeOverlay();  // stories reach tweens, sprites and sound through it from the start
 }
 
 Game::~Game() {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/media_volume.h"
 #include "engine/scene/application.h"
 
 namespace sg {
@@ -38,7 +39,9 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { StopVoices(); }
 
 float AudioSource::Gain(AudioMixers& mixer) const {
-  return mute ? 0.f : volume * mixer.Gain(output);
+  if (mute) return 0.f;
+  float media = Application::Current().Service<MediaVolume>().value();
+  return volume * mixer.Gain(output) * media;
 }
 
 void AudioSource::StartVoice() {

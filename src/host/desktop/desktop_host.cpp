@@ -23,6 +23,11 @@ std::string KeyName(SDL_Keycode key) {
 }  // namespace
 
 struct DesktopHost::Impl {
+  SDL_Haptic* haptic = nullptr;
+  bool hapticTried = false;
+  ~Impl() {
+    if (haptic) SDL_HapticClose(haptic);
+  }
   std::unique_ptr<GlSurface> surface;
   std::unique_ptr<Renderer> renderer;
   Application* app = nullptr;
@@ -254,6 +259,21 @@ int DesktopHost::Run(Application& app) {
     }
   }
   return 0;
+}
+
+void DesktopHost::Vibrate() {
+  Impl& m = *impl_;
+  if (!m.hapticTried) {
+    m.hapticTried = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+      m.haptic = SDL_HapticOpen(0);
+      if (m.haptic && SDL_HapticRumbleInit(m.haptic) != 0) {
+        SDL_HapticClose(m.haptic);
+        m.haptic = nullptr;
+      }
+    }
+  }
+  if (m.haptic) SDL_HapticRumblePlay(m.haptic, 0.6f, 250);
 }
 
 }  // namespace sg

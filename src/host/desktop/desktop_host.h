@@ -34,7 +34,7 @@ class DesktopHost : public Host {
   void SetOrientation(Orientation o) override;
   Orientation orientation() const override { return orientation_; }
   void Present() override;
-  void Vibrate() override {}
+  void Vibrate() override;  // a rumble where SDL finds one; nothing otherwise
 
   // Sends pause and focus notices to this application and draws it at its draw phase.
   void Attach(Application& app);
