@@ -42,21 +42,7 @@ TEST(DemoScene, DrawsTheRoomAndTakesATap) {
   EXPECT_EQ(r.lastFrame().quads, 34);
   EXPECT_EQ(r.lastFrame().drawCalls, 1);
 
-  // Logic and drawing apart: drawing is timed to the GPU's end, as a shown frame would be.
-  const int frames = 60;
-  double logicMs = 0, drawMs = 0;
-  for (int i = 0; i < frames; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    host.Step(app);
-    auto t1 = std::chrono::steady_clock::now();
-    r.DrawOffscreen({1280, 720});
-    r.Finish();
-    auto t2 = std::chrono::steady_clock::now();
-    logicMs += std::chrono::duration<double, std::milli>(t1 - t0).count() / frames;
-    drawMs += std::chrono::duration<double, std::milli>(t2 - t1).count() / frames;
-  }
-  std::printf("demo room at 1280x720: logic %.2f ms, drawing %.2f ms a frame\n", logicMs, drawMs);
-  EXPECT_LT(drawMs, 8.0);
+  // Speed is measured by `playtest bench`, not asserted here: a loaded machine would fail it.
   std::filesystem::remove_all(root);
 }
 

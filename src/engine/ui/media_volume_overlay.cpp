@@ -40,11 +40,13 @@ void MediaVolumeOverlay::Draw(Painter& painter) {
     painter.Fill(q);
   };
   // A paper card with the bars on it, the lit ones in his blue.
-  fill(at - glm::vec2(14, 14) * unit, glm::vec2(MediaVolume::kSteps * 18 + 20, 56) * unit, {1, 0.98f, 0.94f, 0.92f});
+  fill(at - glm::vec2(14, 14) * unit, glm::vec2(MediaVolume::kSteps * 18 + 20, 56) * unit,
+       {1, 0.98f, 0.94f, 0.92f});
   int lit = int(volume.value() * MediaVolume::kSteps + 0.5f);
   for (int i = 0; i < MediaVolume::kSteps; ++i) {
     float h = (10 + i * 1.6f) * unit;
-    glm::vec4 colour = i < lit ? glm::vec4(0.357f, 0.518f, 0.659f, 1) : glm::vec4(0.85f, 0.82f, 0.76f, 1);
+    glm::vec4 colour =
+        i < lit ? glm::vec4(0.357f, 0.518f, 0.659f, 1) : glm::vec4(0.85f, 0.82f, 0.76f, 1);
     fill(at + glm::vec2(i * 18 * unit, 0), {12 * unit, h}, colour);
   }
 }
