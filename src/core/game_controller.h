@@ -13,6 +13,9 @@
 #include "engine/scene/component.h"
 
 namespace sg {
+namespace skiff {
+struct VoteResponse;
+}
 
 class PreferenceStore;
 
@@ -113,6 +116,9 @@ class GameController : public Component, public GameRunState {
   void SetChapter3MaxLevel(int level);
   void SetChapter4MaxLevel(int level);
   bool CheckAllHouseWorkDone();
+  // The true ending's vote; each call adds one answer handler, and each answer removes one.
+  void Vote(int voteid);
+  void OnVote(const skiff::VoteResponse& response);
 
   // ---- The chapter-3 inventory (inventory.cpp)
   void Itemlist_Add(const MyItem& item);

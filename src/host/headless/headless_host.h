@@ -41,6 +41,10 @@ class HeadlessHost : public Host {
   bool WantsDrawing() const override { return false; }
   void Vibrate() override { ++vibrations_; }
   void OpenBrowser(const std::string& url) override { opened_.push_back(url); }
+  // A fixed day plus the virtual clock, so that a replay stamps its saves and names its log
+  // files exactly as before.
+  double LocalWallClock() override { return kEpoch + Now(); }
+  static constexpr double kEpoch = 1798761600;  // 2027-01-01 00:00:00
 
   double frameTime() const { return 1.0 / fps_; }
   long frames() const { return frames_; }

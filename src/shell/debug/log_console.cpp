@@ -44,7 +44,9 @@ void Logger::Awake() {
   listening_ = log::Listen([ref = Ref<Logger>(this)](const LogLine& l) {
     if (ref) ref->HandleLog(l);
   });
-  // The lines are drawn on a canvas of their own, over everything.
+  // The lines are drawn on a canvas of their own, over everything, in the development run
+  // only: a player never sees the log.
+  if (!app.editor()) return;
   Object& canvas = app.CreateObject("LogConsole", &object());
   canvas.Add<Canvas>().sortOrder = 32000;
   Object& text = app.CreateObject("Lines", &canvas);
