@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/game_controller.h"
 #include "engine/scene/content.h"
+#include "engine/story/localisation.h"
 
 namespace sg {
 namespace fs = std::filesystem;
@@ -30,6 +32,11 @@ std::unique_ptr<Session> Session::Open(const CommonOptions& o, const std::string
   ResolveDefaults(g.settings, fs::canonical("/proc/self/exe").parent_path(), g.dataDir);
   s->host = std::make_unique<HeadlessHost>(HeadlessOptions{o.fps, o.size});
   s->game = std::make_unique<Game>(*s->host, g);
+  if (!o.language.empty()) {
+    // As if the player had chosen it on the language board.
+    GameController::instance().language = o.language;
+    Localisation::Get().SetLanguage(o.language);
+  }
   return s;
 }
 
