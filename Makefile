@@ -21,11 +21,13 @@ test: build
 	@cd build/$(PRESET) && ctest --output-on-failure -j $(JOBS)
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest check
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run
+	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest monkey --minutes 10 --seed 1
 
 sanitize:
 	@$(MAKE) --no-print-directory PRESET=sanitize build
 	@cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	@SDL_VIDEODRIVER=offscreen build/sanitize/bin/playtest run
+	@SDL_VIDEODRIVER=offscreen build/sanitize/bin/playtest monkey --minutes 5 --seed 2
 
 lint: configure
 	@git ls-files '*.cpp' '*.h' | xargs clang-format-19 --dry-run -Werror
