@@ -21,6 +21,7 @@
 #include "engine/story/say_dialog.h"
 #include "engine/ui/media_volume_overlay.h"
 #include "engine/ui/register.h"
+#include "levels/chapter1/level01_studio.h"
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
 #include "levels/common/menu_button_controller.h"
@@ -95,6 +96,8 @@ void RegisterComponentTypes() {
   r.Add<LinkOpener>("LinkOpener");
   r.Add<PermissionsState>("PermissionsState");
   r.Add<TitleController>("TitleController");
+  // Chapter 1
+  r.Add<LevelController_1>("LevelController_1");
   r.Add<CastController>("CastController");
   r.Add<LocalazationController>("LocalazationController");
   r.Add<ShadowGenerator>("ShadowGenerator");

@@ -19,8 +19,8 @@ void GameController::OnVote(const skiff::VoteResponse& response) {
     return;
   }
   log::Info("OnVote success");
-  log::Info("VoteId:" + std::to_string(response.vote_id) + ", set_id:" +
-            std::to_string(response.set_id) + ", data:" + response.data);
+  log::Info("VoteId:" + std::to_string(response.vote_id) +
+            ", set_id:" + std::to_string(response.set_id) + ", data:" + response.data);
 }
 
 }  // namespace sg
