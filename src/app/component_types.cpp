@@ -21,6 +21,7 @@
 #include "engine/story/say_dialog.h"
 #include "engine/ui/media_volume_overlay.h"
 #include "engine/ui/register.h"
+#include "engine/ui/world_button.h"
 #include "levels/chapter1/level01_studio.h"
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
@@ -67,6 +68,7 @@ void RegisterComponentTypes() {
   r.Add<GameStage>("GameStage");
   RegisterUITypes(r);
   r.Add<MediaVolumeOverlay>("MediaVolumeOverlay");
+  r.Add<WorldButton>("WorldButton");
   // Game core and shell
   r.Add<GameController>("GameController");
   r.Add<IosPermissonController>("IosPermissonController");
