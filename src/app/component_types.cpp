@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/post_process.h"
 #include "engine/render/register.h"
 #include "engine/render/screen_cover.h"
 #include "engine/scene/object_switch.h"
@@ -88,6 +89,8 @@ void RegisterComponentTypes() {
   r.Add<ForDebugController>("ForDebugController");
   r.Add<MyPrintDistance>("MyPrintDistance");
   r.Add<RotationPivot>("RotationPivot");
+  r.Add<TestProcessing>("TestProcessing");
+  r.Add<PostProcessProfile>("PostProcessProfile");
   r.Add<AssetHolder>("AssetHolder");
   r.Add<CustomScript>("CustomScript");
   r.Add<TouchTrigger>("TouchTrigger");

@@ -41,7 +41,8 @@ void LevelController_1::GirlsTeammatesLeave() {
 }
 
 void LevelController_1::SaveDataFromGameControl() {
-  GameController::instance().IsChapter1_Success = mainflow && mainflow->GetBooleanVariable("IsSuccess");
+  GameController::instance().IsChapter1_Success =
+      mainflow && mainflow->GetBooleanVariable("IsSuccess");
 }
 
 void LevelController_1::NextLevel() {

@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "engine/input/input.h"
+#include "engine/render/post_process.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 
@@ -43,6 +44,18 @@ void MyPrintDistance::Update() {
   if (!Obj1 || !Obj2 || !Application::Current().input().GetKeyDown("m")) return;
   glm::vec2 a(Obj1->transform().position()), b(Obj2->transform().position());
   log::Info(std::to_string(glm::distance(a, b)));
+}
+
+void TestProcessing::Describe(Schema<TestProcessing>& s) {
+  s.Field("posteffect", &TestProcessing::posteffect);
+}
+
+void TestProcessing::Update() {
+  if (!posteffect) return;
+  const float v = 0;
+  posteffect->chromaticAberration = v;
+  posteffect->grain = 0.86f * v;
+  posteffect->vignette = 0.6f * v;
 }
 
 void RotationPivot::Describe(Schema<RotationPivot>& s) {

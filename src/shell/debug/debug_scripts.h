@@ -27,6 +27,16 @@ class MyPrintDistance : public Component {
   Ref<Object> Obj1, Obj2;
 };
 
+class PostProcessProfile;
+
+// Keeps a profile's effects at v = 0: chromatic aberration v, grain 0.86 v, vignette 0.6 v.
+class TestProcessing : public Component {
+ public:
+  static void Describe(Schema<TestProcessing>& s);
+  void Update() override;
+  Ref<PostProcessProfile> posteffect;
+};
+
 class RotationPivot : public Component {
  public:
   static void Describe(Schema<RotationPivot>& s);

@@ -45,7 +45,7 @@ class Level1Test : public ::testing::Test {
 
 TEST_F(Level1Test, TheScarfCountsOnceAndOnlyWhileTheMomentIsOpen) {
   EXPECT_EQ(smile->colour.a, 0);  // she does not smile yet
-  ctrl->OnHidenObjClicked();       // before the story opens the moment: nothing
+  ctrl->OnHidenObjClicked();      // before the story opens the moment: nothing
   EXPECT_FALSE(ctrl->IsAlreadyBeClicked);
   ctrl->IsReadyBeClicked();
   GameController::instance().IsGamePaused = true;
