@@ -1,6 +1,6 @@
 // The intensities of the screen effects a scene may use: chromatic aberration, film grain and
-// vignette, 0 (off) to 1. A scene's profile is found on its camera's object; the renderer draws
-// the effects whose intensity is above 0.
+// vignette, 0 (off) to 1, held on a scene's camera object. The renderer does not draw them yet:
+// the effects come with the first scene that needs them.
 #pragma once
 
 #include "engine/scene/component.h"
