@@ -1,6 +1,14 @@
 #include "engine/story/story_text.h"
 
 namespace sg {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
 namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xc0) == 0x80; }
 }  // namespace

@@ -6,6 +6,9 @@
 
 namespace sg {
 
+// Without the spaces, tabs and carriage returns at either end.
+std::string_view Trim(std::string_view s);
+
 // The two characters `\n` in a source text become a line break.
 std::string UnescapeBreaks(std::string_view s);
 

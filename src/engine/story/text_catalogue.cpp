@@ -8,14 +8,6 @@
 namespace sg {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-    s.remove_suffix(1);
-  return s;
-}
-
 // Calls fn(line number, line) for every line.
 template <class Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
