@@ -21,6 +21,7 @@ menu
 == Success
 clear
 set IsSuccess = true
+hide Scarf 0.6s
 [scarf] narrator: 他取下椅背上的围巾，绕在了她肩上。 | He takes the scarf off the chair back and wraps it round her shoulders.
 [warmer] she: ……暖和多了。 | ...That's much warmer.
 [how] she: 你怎么知道我冷？ | How did you know I was cold?
