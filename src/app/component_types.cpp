@@ -20,6 +20,7 @@
 #include "engine/story/music_manager.h"
 #include "engine/story/say_dialog.h"
 #include "engine/ui/register.h"
+#include "online/frontend/install.h"
 #include "shell/achievements/achievements.h"
 #include "shell/album/album.h"
 #include "shell/debug/debug_scripts.h"
@@ -90,6 +91,8 @@ void RegisterComponentTypes() {
   r.Add<TitleController>("TitleController");
   r.Add<CastController>("CastController");
   r.Add<LocalazationController>("LocalazationController");
+  // Online services
+  RegisterFrontendTypes(r);
 }
 
 }  // namespace sg
