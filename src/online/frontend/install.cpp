@@ -2,11 +2,11 @@
 
 #include "engine/native/native_library.h"
 #include "engine/scene/application.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/type_info.h"
 #include "online/frontend/login_scene.h"
 #include "online/frontend/online_links.h"
 #include "online/tessel/tessel.h"
-#include "engine/scene/schema.h"
 
 namespace sg {
 

@@ -41,9 +41,9 @@ FullNameInfo ReadFullNameInfo(const std::string& json) {
 
 ChannelInfo ReadChannelInfo(const std::string& json) {
   Json doc = Object(json);
-  return {Text(doc, "extend"),        Text(doc, "access_token"), Text(doc, "pay_token"),
-          Text(doc, "expired"),       Text(doc, "refresh_token"), Text(doc, "scope"),
-          Text(doc, "funcs"),         Text(doc, "other_funcs"),  Text(doc, "expire_ts")};
+  return {Text(doc, "extend"),  Text(doc, "access_token"),  Text(doc, "pay_token"),
+          Text(doc, "expired"), Text(doc, "refresh_token"), Text(doc, "scope"),
+          Text(doc, "funcs"),   Text(doc, "other_funcs"),   Text(doc, "expire_ts")};
 }
 
 skiff::SkiffLoginRet TesselLoginRetToSkiffLoginRet(const TesselLoginRet& ret) {

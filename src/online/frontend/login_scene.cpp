@@ -130,8 +130,7 @@ void LoginScene::InitTessel() {
   // The SDK starts once per process; a later application hands it its own folders again.
   if (again) {
     std::map<std::string, std::string> config;
-    if (!Tessel::settings.data_dir.empty())
-      config["DATA_DIR"] = Tessel::settings.data_dir.string();
+    if (!Tessel::settings.data_dir.empty()) config["DATA_DIR"] = Tessel::settings.data_dir.string();
     if (!Tessel::settings.service_db.empty())
       config["SERVICE_DB"] = Tessel::settings.service_db.string();
     if (!config.empty()) TesselTools::UpdateConfig(config);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "online/skiff/profile_service.h"
 #include "online/skiff/extend_service.h"
+#include "online/skiff/profile_service.h"
 #include "online/skiff/skiff_records.h"
 #include "online/skiff/skiff_result.h"
 #include "online/tessel/tessel_event.h"

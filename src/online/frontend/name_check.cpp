@@ -79,7 +79,8 @@ struct ModerationTransfer {
     CURL* curl = curl_easy_init();
     if (!curl) return Finish(*request, "the transfer could not be set up");
     char error[CURL_ERROR_SIZE] = {};
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json;charset=utf-8");
+    curl_slist* headers =
+        curl_slist_append(nullptr, "Content-Type: application/json;charset=utf-8");
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");  // never in the clear
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -130,8 +131,8 @@ std::shared_ptr<ModerationRequest> ModerationRequest::Post(const ModerationSetti
 }
 
 std::string ModerationToken(uint32_t appId, const std::string& key, int64_t nonce, int64_t ts) {
-  std::string message = std::to_string(appId) + "&" + std::to_string(nonce) + "&" +
-                        std::to_string(ts);
+  std::string message =
+      std::to_string(appId) + "&" + std::to_string(nonce) + "&" + std::to_string(ts);
   return Base64(message + "." + HmacSha256Hex(key, message));
 }
 
@@ -212,8 +213,7 @@ void DirtyWordController::ResuleHandle(const std::string& response, bool isBoy,
   auto count = doc.value("text_result_cnt_", nlohmann::json(0));
   auto list = doc.value("text_result_list_", nlohmann::json::array());
   if (!count.is_number_unsigned() && !count.is_number_integer()) return;
-  if (count.get<int64_t>() == 0 || !list.is_array() || list.empty() || !list[0].is_object())
-    return;
+  if (count.get<int64_t>() == 0 || !list.is_array() || list.empty() || !list[0].is_object()) return;
   const auto& verdict = list[0];
   auto check = verdict.value("check_ret_", nlohmann::json(0));
   bool refused = check.is_number() && check.get<int64_t>() == 1;

@@ -18,8 +18,7 @@ class CloudSave : public CloudSaveLink {
 
 class TesselAccount : public AccountLink {
  public:
-  void Logout(const std::string& channel, const std::string& subChannel,
-              bool channelOnly) override;
+  void Logout(const std::string& channel, const std::string& subChannel, bool channelOnly) override;
   void OpenUrl(const std::string& url) override;
   std::string GetEncodeUrl(const std::string& url) override;
 };

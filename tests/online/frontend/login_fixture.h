@@ -133,9 +133,9 @@ class LoginPhone {
 // A folder per test, its phones' data folders and the service file they share.
 class LoginRoadTest : public ::testing::Test {
  protected:
-  fs::path root = fs::temp_directory_path() /
-                  ("sg-frontend-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path root =
+      fs::temp_directory_path() / ("sg-frontend-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path serviceFile = root / "services.sqlite";
   LogRecorder logs;
 

@@ -213,8 +213,7 @@ TEST_F(LoginRoadTest, AStoppedSessionSignsInAgainUnlessTheServiceMeantIt) {
     login->StateChangeCallBack(c.state, skiff::SkiffResult(c.code, "", 0, c.reason));
     EXPECT_EQ(status.text.starts_with("自动重连中..."), c.again);
     EXPECT_EQ(status.text.starts_with("登录失败"), !c.again);
-    EXPECT_EQ(login->mSigningState,
-              c.again ? SigningState::SignedIn : SigningState::SignedOut);
+    EXPECT_EQ(login->mSigningState, c.again ? SigningState::SignedIn : SigningState::SignedOut);
   }
 }
 
