@@ -7,6 +7,7 @@
 #include "online/frontend/login_records.h"
 #include "online/frontend/login_scene.h"
 #include "online/frontend/online_settings.h"
+#include "online/frontend/reconnect_handler.h"
 #include "online/skiff/skiff_client.h"
 #include "online/tessel/tessel_login.h"
 
@@ -88,6 +89,7 @@ void LoginScene::StateChangeCallBack(SigningState state, const SkiffResult& resu
       }
       log::Info("StateChangeCallBack Success");
       mSigningState = SigningState::SignedIn;
+      if (auto* handler = SkiffReconnectHandler::Live()) handler->isCanReConnect = true;
       InitHandleAfterSignIn();
       return;
   }

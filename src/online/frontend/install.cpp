@@ -6,6 +6,8 @@
 #include "engine/scene/type_info.h"
 #include "online/frontend/login_scene.h"
 #include "online/frontend/online_links.h"
+#include "online/frontend/reconnect_handler.h"
+#include "online/frontend/vigla.h"
 #include "online/tessel/tessel.h"
 
 namespace sg {
@@ -13,6 +15,9 @@ namespace sg {
 void RegisterFrontendTypes(TypeRegistry& r) {
   r.Add<LoginScene>("LoginScene");
   r.Add<DirtyWordController>("DirtyWordController");
+  r.Add<SkiffReconnectHandler>("SkiffReconnectHandler");
+  r.Add<ViglaInstructionController>("ViglaInstructionController");
+  r.Add<ViglaInstructionPopUp>("ViglaInstructionPopUp");
 }
 
 void InstallOnline(Application& app, const FrontendConfig& config) {

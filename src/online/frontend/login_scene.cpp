@@ -11,6 +11,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "online/frontend/login_records.h"
 #include "online/frontend/online_settings.h"
+#include "online/frontend/vigla.h"
 #include "online/tessel/message_center.h"
 #include "online/tessel/tessel.h"
 #include "online/tessel/tessel_ids.h"
@@ -116,6 +117,7 @@ void LoginScene::Start() {
     showText("正在连接，请稍候...");
     TesselLogin::AutoLogin();
   }
+  ViglaInstructionController::instance().Init();
   // Uploads go to the cloud from here on; the link is the app's.
   if (auto* link = Application::Current().Find<CloudSaveLink>())
     GameController::instance().SetCloudLink(link);

@@ -22,6 +22,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "online/frontend/install.h"
 #include "online/frontend/login_scene.h"
+#include "online/frontend/reconnect_handler.h"
 #include "online/tessel/tessel_fixture.h"
 
 namespace sg::test {
@@ -88,6 +89,7 @@ class LoginPhone {
   TestApp t;
   std::vector<std::string> loaded;
   LoginScene* login = nullptr;
+  SkiffReconnectHandler* reconnect = nullptr;  // outlives the login scene
   UIToggle* consent = nullptr;
   UIText *status = nullptr, *accountText = nullptr;
   Object *canvasLogin, *canvasTryAgain, *canvasText, *canvasAutoLogin, *canvasPolicyUpdate,
@@ -112,6 +114,9 @@ class LoginPhone {
     pleaseCheck = Hidden("CanvasPleaseCheckToggle");
     guest = &t.app.CreateObject("Guest", canvasLogin);
     apple = &t.app.CreateObject("Apple", canvasLogin);
+    t.app.BeginBuild();
+    reconnect = &t.app.CreateObject("ReconnectHandler").Add<SkiffReconnectHandler>();
+    t.app.EndBuild(&reconnect->object());
     t.app.BeginBuild();
     login = &t.app.CreateObject("LoginController").Add<LoginScene>();
     login->CanvasLogin = Ref<Object>(canvasLogin);

@@ -87,10 +87,11 @@ TEST_F(LoginRoadTest, AFailedDownloadKeepsTheLocalSaveAndOffersToTryAgain) {
   LoginPhone phone(Folder("phone"), serviceFile);
   phone.Until([&] { return phone.Shown(phone.canvasLogin); });
   phone.consent->SetIsOn(true);
+  ASSERT_EQ(test::CloudDoor(R"({"hold": true})"), 0);  // the cloud answers nothing for now
   phone.login->onGuestLoginBtnClick();
-  // The client starts afresh at the login; the download after the sign-in then fails.
   ASSERT_TRUE(phone.Until([&] { return logs.Has("Skiff SetLoginRet"); }));
-  ASSERT_EQ(test::CloudDoor(R"({"fail_next": {"kind": "load", "code": 2}})"), 0);
+  // The download after the sign-in fails.
+  ASSERT_EQ(test::CloudDoor(R"({"fail_next": {"kind": "load", "code": 2}, "hold": false})"), 0);
   ASSERT_TRUE(phone.Until([&] { return phone.Shown(phone.canvasTryAgain); }));
   phone.t.Seconds(1);
   EXPECT_TRUE(phone.loaded.empty()) << "no way on to the reminder";
@@ -221,7 +222,8 @@ TEST_F(LoginRoadTest, LoggingInAgainInOneRunMergesTheCloudSaveOnce) {
   LoginPhone phone(Folder("phone"), serviceFile);
   ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
   auto& profile = skiff::ProfileService::Instance();
-  size_t before = profile.LoadRemoteDataEvent.Count();
+  auto& states = skiff::SkiffClient::Instance().StateChangeEvent();
+  size_t before = profile.LoadRemoteDataEvent.Count(), statesBefore = states.Count();
   phone.t.app.CreateObject("EventManager").Add<MyEventManager>();
   // Back from the title's logout: a new login scene in the same run, and the same account.
   for (int round = 0; round < 2; ++round) {
@@ -230,7 +232,7 @@ TEST_F(LoginRoadTest, LoggingInAgainInOneRunMergesTheCloudSaveOnce) {
     again->InitHandleAfterSignIn();
     again->InitHandleAfterSignIn();  // even a second sign-in on one scene
     EXPECT_EQ(profile.LoadRemoteDataEvent.Count(), before + 1);
-    EXPECT_EQ(skiff::SkiffClient::Instance().StateChangeEvent().Count(), 1u);
+    EXPECT_EQ(states.Count(), statesBefore + 1);
     phone.t.app.Destroy(again->object());
     phone.t.Frames(1);
     EXPECT_EQ(profile.LoadRemoteDataEvent.Count(), before);

@@ -1,0 +1,167 @@
+// After the login: the reconnect side and the service's minor-protection instructions.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "login_fixture.h"
+#include "online/frontend/vigla.h"
+#include "online/skiff/skiff_client.h"
+
+namespace sg {
+namespace {
+
+using test::LoginPhone;
+using test::LoginRoadTest;
+
+std::vector<ViglaInstructionPopUp*> PopUps(Application& app) {
+  std::vector<ViglaInstructionPopUp*> out;
+  for (Scene* scene : {&app.scene(), &app.persistent()})
+    scene->ForEachObject([&](Object& o) {
+      if (auto* p = o.Get<ViglaInstructionPopUp>(); p && !o.destroyed()) out.push_back(p);
+    });
+  return out;
+}
+
+TEST_F(LoginRoadTest, ADropAfterTheLoginIsMendedAndCountedAfresh) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
+  auto* handler = SkiffReconnectHandler::Live();
+  ASSERT_EQ(handler, phone.reconnect);
+  EXPECT_TRUE(handler->isCanReConnect);
+  for (int outage = 0; outage < 2; ++outage) {
+    logs.lines.clear();
+    ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 3, "code": 2}})"), 0);
+    ASSERT_TRUE(phone.Until([&] { return logs.Has("重连成功"); }));
+    EXPECT_EQ(logs.Count("断线了, NetworkException 开始尝试重连", LogLevel::Info), 1);
+    EXPECT_FALSE(handler->isNetWorkFail);
+    EXPECT_EQ(handler->reconectCount, 1);
+    EXPECT_FLOAT_EQ(handler->lastReconnectTime, float(phone.t.app.clock().time));
+    phone.t.Seconds(8);  // the attempt's pause ends the outage's loop
+  }
+  EXPECT_TRUE(PopUps(phone.t.app).empty());
+}
+
+TEST_F(LoginRoadTest, ElevenFailedAttemptsEndInTheNetworkPopUp) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
+  auto* handler = phone.reconnect;
+  ASSERT_EQ(test::CloudDoor(R"({"advance_clock": 100000})"), 0);  // the token is no good now
+  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 4, "code": 25, "ext2": 0}})"), 0);
+  phone.t.Frames(2);
+  ASSERT_TRUE(handler->isNetWorkFail);
+  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 3, "code": 2}})"), 0);  // ignored meanwhile
+  phone.t.Seconds(7 * 10 + 3);
+  EXPECT_EQ(handler->reconectCount, 11);
+  EXPECT_TRUE(PopUps(phone.t.app).empty());
+  phone.t.Seconds(7);
+  EXPECT_EQ(handler->reconectCount, 11);
+  auto popUps = PopUps(phone.t.app);
+  ASSERT_EQ(popUps.size(), 1u);
+  EXPECT_EQ(popUps[0]->title, "网络连接出错了");
+  EXPECT_TRUE(popUps[0]->IsQuitAfterConfirm);
+  EXPECT_EQ(logs.Count("断线了", LogLevel::Info), 1);
+  popUps[0]->OnConfirm();
+  EXPECT_TRUE(phone.t.app.quitRequested());
+  test::CloudDoor(R"({"advance_clock": -100000})");
+}
+
+TEST_F(LoginRoadTest, TheHandlerWaitsForTheFirstSignInAndForRealDrops) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  auto* handler = phone.reconnect;
+  phone.t.Frames(1);
+  handler->StateChangeCallBack(skiff::SigningState::NetworkException, {});
+  EXPECT_FALSE(handler->isNetWorkFail) << "the login scene deals with it";
+  handler->isCanReConnect = true;
+  handler->StateChangeCallBack(skiff::SigningState::SignedOut, {});
+  handler->StateChangeCallBack(skiff::SigningState::Error,
+                               skiff::SkiffResult(skiff::SkiffErrorCode::AuthFailed));
+  EXPECT_FALSE(handler->isNetWorkFail);
+
+  // A second copy, in a reloaded login scene, goes at once.
+  phone.t.app.BeginBuild();
+  auto& copy = phone.t.app.CreateObject("Copy").Add<SkiffReconnectHandler>();
+  phone.t.app.EndBuild(&copy.object());
+  phone.t.Frames(2);
+  EXPECT_EQ(SkiffReconnectHandler::Live(), handler);
+  EXPECT_EQ(phone.t.app.Find("Copy"), nullptr);
+}
+
+skiff::ViglaInstruction Instruction(int type, std::string rule, std::string title = "t") {
+  skiff::ViglaInstruction i;
+  i.type = type;
+  i.ruleName = std::move(rule);
+  i.title = std::move(title);
+  i.msg = "m";
+  i.url = "https://page.example/rest";
+  return i;
+}
+
+TEST_F(LoginRoadTest, InstructionsAreCarriedOutAndReportedInOrder) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  phone.t.Frames(1);
+  auto& controller = ViglaInstructionController::instance();
+  EXPECT_TRUE(controller.Inited);
+  skiff::ViglaResponse push;
+  push.TraceId = "trace";
+  push.ViglaInstructions = {Instruction(1, "rest"), Instruction(2, "stop", "bye"),
+                            Instruction(3, "page"), Instruction(1, ""), Instruction(4, "other")};
+  controller.OnViglaInstruction(push);
+  auto popUps = PopUps(phone.t.app);
+  ASSERT_EQ(popUps.size(), 2u);
+  int quitting = 0;
+  for (auto* p : popUps) quitting += p->IsQuitAfterConfirm;
+  EXPECT_EQ(quitting, 1);
+  EXPECT_TRUE(logs.Has("防沉迷：网页窗口"));
+  std::vector<std::string> reports;
+  for (auto& l : logs.lines)
+    if (l.text.starts_with("ReportExcute")) reports.push_back(l.text);
+  ASSERT_EQ(reports.size(), 4u) << "the nameless one is not reported";
+  EXPECT_NE(reports[0].find("rest"), std::string::npos);
+  EXPECT_NE(reports[3].find("other"), std::string::npos);
+
+  for (auto* p : popUps)
+    if (!p->IsQuitAfterConfirm) p->OnConfirm();
+  phone.t.Frames(1);
+  EXPECT_EQ(PopUps(phone.t.app).size(), 1u) << "a reminder closes on its button";
+  EXPECT_FALSE(phone.t.app.quitRequested());
+
+  skiff::ViglaResponse failed = push;
+  failed.Result = skiff::SkiffResult(skiff::SkiffErrorCode::NetworkException);
+  controller.OnViglaInstruction(failed);
+  EXPECT_EQ(PopUps(phone.t.app).size(), 1u);
+}
+
+TEST_F(LoginRoadTest, AReminderRightAfterAReconnectIsSkippedButReported) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  phone.t.Seconds(40);
+  auto& controller = ViglaInstructionController::instance();
+  skiff::ViglaResponse push;
+  push.TraceId = "trace";
+  push.ViglaInstructions = {Instruction(1, "rest")};
+  controller.OnViglaInstruction(push);
+  EXPECT_EQ(PopUps(phone.t.app).size(), 1u) << "no reconnect yet: it shows";
+  float now = float(phone.t.app.clock().time);
+  phone.reconnect->lastReconnectTime = now - 20;
+  controller.OnViglaInstruction(push);
+  EXPECT_EQ(PopUps(phone.t.app).size(), 1u);
+  phone.reconnect->lastReconnectTime = now - 31;
+  controller.OnViglaInstruction(push);
+  EXPECT_EQ(PopUps(phone.t.app).size(), 2u);
+}
+
+TEST(ViglaPage, OnlyAModalPageGoesWithoutItsButton) {
+  for (int modal : {0, 1, 2}) {
+    auto config = nlohmann::ordered_json::parse(SentroWebViewConfig("https://a.example/x", modal));
+    EXPECT_EQ(config["url"], "https://a.example/x");
+    EXPECT_EQ(config["show_titlebar"], "0");
+    EXPECT_EQ(config["show_title"], "0");
+    if (modal == 1) {
+      EXPECT_EQ(config["buttons"], nlohmann::ordered_json::array());
+    } else {
+      EXPECT_EQ(config["buttons"].dump(), R"([{"buttonId":"1","name":"返回游戏","action":"0"}])");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sg
