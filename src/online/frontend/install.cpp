@@ -4,6 +4,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/type_info.h"
+#include "online/frontend/delete_account.h"
 #include "online/frontend/login_scene.h"
 #include "online/frontend/online_links.h"
 #include "online/frontend/reconnect_handler.h"
@@ -16,6 +17,7 @@ void RegisterFrontendTypes(TypeRegistry& r) {
   r.Add<LoginScene>("LoginScene");
   r.Add<DirtyWordController>("DirtyWordController");
   r.Add<SkiffReconnectHandler>("SkiffReconnectHandler");
+  r.Add<DeleteAccountController>("DeleteAccountController");
   r.Add<ViglaInstructionController>("ViglaInstructionController");
   r.Add<ViglaInstructionPopUp>("ViglaInstructionPopUp");
 }

@@ -3,9 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/ui_button.h"
 #include "login_fixture.h"
+#include "online/frontend/delete_account.h"
 #include "online/frontend/vigla.h"
 #include "online/skiff/skiff_client.h"
+#include "online/tessel/tessel_login.h"
 
 namespace sg {
 namespace {
@@ -147,6 +150,96 @@ TEST_F(LoginRoadTest, AReminderRightAfterAReconnectIsSkippedButReported) {
   phone.reconnect->lastReconnectTime = now - 31;
   controller.OnViglaInstruction(push);
   EXPECT_EQ(PopUps(phone.t.app).size(), 2u);
+}
+
+// The deletion page, built in code over a signed-in phone.
+struct DeletionPage {
+  explicit DeletionPage(LoginPhone& phone) : app(phone.t.app) {
+    options = &app.CreateObject("Options");
+    options->SetActive(false);
+    page = &app.CreateObject("DeletePage");
+    for (auto [name, slot] : {std::pair{"Page_Delete", &pageDelete},
+                              {"Page_Contract", &contract},
+                              {"Page_DeleteSuccess", &success},
+                              {"Page_DeleteFail", &fail},
+                              {"Text_Alert1", &alert1},
+                              {"Text_Alert2", &alert2}}) {
+      *slot = &app.CreateObject(name, page);
+      (*slot)->SetActive(false);
+    }
+    yes = &app.CreateObject("Yes", pageDelete).Add<UIButton>();
+    read = &app.CreateObject("Read", pageDelete).Add<UIToggle>();
+    app.BeginBuild();
+    controller = &app.CreateObject("Controller", page).Add<DeleteAccountController>();
+    controller->Button_Delete_Yes = Ref<UIButton>(yes);
+    controller->Toggle_IsRead = Ref<UIToggle>(read);
+    controller->Page_Delete = Ref<Object>(pageDelete);
+    controller->Page_Contract = Ref<Object>(contract);
+    controller->Page_DeleteSuccess = Ref<Object>(success);
+    controller->Page_DeleteFail = Ref<Object>(fail);
+    controller->Text_Alert1 = Ref<Object>(alert1);
+    controller->Text_Alert2 = Ref<Object>(alert2);
+    controller->UI_Option = Ref<Object>(options);
+    app.EndBuild(&controller->object());
+    controller->OnEnable();  // the references are set only now
+  }
+  void Read(bool on) {
+    read->SetIsOnWithoutNotify(on);
+    controller->OnToggle_IsRead();
+  }
+  Application& app;
+  Object *options, *page, *pageDelete, *contract, *success, *fail, *alert1, *alert2;
+  UIButton* yes;
+  UIToggle* read;
+  DeleteAccountController* controller;
+};
+
+TEST_F(LoginRoadTest, DeletingTheAccountWipesBothSavesAndQuits) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
+  ASSERT_TRUE(phone.Until([&] { return logs.Has("云存档上传成功"); }));
+  DeletionPage del(phone);
+  EXPECT_FALSE(del.yes->interactable) << "not before the switch";
+  del.Read(true);
+  EXPECT_TRUE(del.yes->interactable);
+  del.Read(false);
+  EXPECT_FALSE(del.yes->interactable);
+  del.Read(true);
+  del.controller->OnButton_Delete_Yes();
+  EXPECT_TRUE(del.alert2->activeSelf() && !del.alert1->activeSelf()) << "only the second warning";
+  EXPECT_FALSE(del.controller->isDeletingData);
+  del.controller->OnButton_Delete_Yes();
+  EXPECT_TRUE(del.controller->isDeletingData);
+  del.controller->OnButton_Delete_No();  // inert now
+  EXPECT_FALSE(del.options->activeSelf());
+  EXPECT_EQ(phone.store().FileText(), PreferenceStore::EmptySave());
+  EXPECT_FALSE(phone.flags().HasKey("IsFirstLaunch") || phone.flags().HasKey("IsShowPolicyPopUp"));
+  ASSERT_TRUE(phone.Until([&] { return del.success->activeSelf(); }));
+  EXPECT_FALSE(del.fail->activeSelf());
+  phone.t.Seconds(4.9);
+  EXPECT_FALSE(phone.t.app.quitRequested());
+  phone.t.Seconds(0.2);
+  EXPECT_TRUE(phone.t.app.quitRequested());
+  EXPECT_TRUE(logs.Has("云存档删除成功"));
+  test::SideDoor({{"wait_idle_ms", 5000}});
+  EXPECT_FALSE(TesselLogin::GetLoginRet().has_value()) << "logged out of the account";
+}
+
+TEST_F(LoginRoadTest, AnUnansweredDeletionShowsTheFailureAfterTenSeconds) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
+  DeletionPage del(phone);
+  ASSERT_EQ(test::CloudDoor(R"({"hold": true})"), 0);
+  del.Read(true);
+  del.controller->OnButton_Delete_Yes();
+  del.controller->OnButton_Delete_Yes();
+  phone.t.Seconds(9.9);
+  EXPECT_FALSE(del.fail->activeSelf() || del.success->activeSelf());
+  phone.t.Seconds(0.2);
+  EXPECT_TRUE(del.fail->activeSelf());
+  phone.t.Seconds(5.1);
+  EXPECT_TRUE(phone.t.app.quitRequested());
+  test::CloudDoor(R"({"hold": false})");
 }
 
 TEST(ViglaPage, OnlyAModalPageGoesWithoutItsButton) {
