@@ -28,6 +28,8 @@ void Startup(Driver& d) {
   d.Tap("Canvas/CanvasPolicy/Toggle");
   d.Shot("login-channels");
   d.Tap("Canvas/CanvasLogin/Guest");
+  d.Expect(d.Visible("Canvas/CanvasText"), "the status line while the cloud answers");
+  d.Shot("login-signing-in");
   d.WaitForScene("Reminder", 120s);
   d.Wait(1s);
   d.Shot("reminder");
