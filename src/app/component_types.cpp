@@ -27,6 +27,7 @@
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
 #include "levels/common/menu_button_controller.h"
+#include "online/frontend/install.h"
 #include "shell/achievements/achievements.h"
 #include "shell/album/album.h"
 #include "shell/debug/debug_scripts.h"
@@ -110,6 +111,8 @@ void RegisterComponentTypes() {
   r.Add<Level3ClickableItem>("Level3ClickableItem");
   r.Add<MenuButtonController>("MenuButtonController");
   r.Add<ItemUIController>("ItemUIController");
+  // Online services
+  RegisterFrontendTypes(r);
 }
 
 }  // namespace sg

@@ -40,6 +40,34 @@ std::optional<Settings> Settings::Load(const fs::path& file, std::string* error)
         s.moderation_ca_file = text();
       else if (key == "moderation_version")
         s.moderation_version = text();
+      else if (key == "skiff_game_id")
+        s.skiff_game_id = value.get<int64_t>();
+      else if (key == "tessel_game_id")
+        s.tessel_game_id = text();
+      else if (key == "skiff_game_key")
+        s.skiff_game_key = text();
+      else if (key == "skiff_url")
+        s.skiff_url = text();
+      else if (key == "orbi_app_id")
+        s.orbi_app_id = text();
+      else if (key == "yappa_app_id")
+        s.yappa_app_id = text();
+      else if (key == "yappa_package")
+        s.yappa_package = text();
+      else if (key == "policy_contract_url")
+        s.policy_contract_url = text();
+      else if (key == "policy_privacy_url")
+        s.policy_privacy_url = text();
+      else if (key == "policy_children_url")
+        s.policy_children_url = text();
+      else if (key == "policy_second_url")
+        s.policy_second_url = text();
+      else if (key == "policy_privacy_guide_url")
+        s.policy_privacy_guide_url = text();
+      else if (key == "privacy_assistant_url")
+        s.privacy_assistant_url = text();
+      else if (key == "privacy_assistant_game_id")
+        s.privacy_assistant_game_id = text();
       else
         throw std::runtime_error("unknown setting \"" + key + "\"");
     }
@@ -75,6 +103,7 @@ void ResolveDefaults(Settings& s, const fs::path& programDir, const fs::path& da
     const char* env = std::getenv("SMALL_GESTURES_SERVICE_DB");
     s.service_db = env && *env ? fs::path(env) : dataDir / "services.sqlite";
   }
+  if (s.skiff_url.empty()) s.skiff_url = "file:" + s.service_db.string();
 }
 
 }  // namespace sg

@@ -2,6 +2,7 @@
 // No secret is compiled in; keys and hosts come only from here.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,9 +17,15 @@ struct Settings {
   std::string first_scene = "Launch";
   // The name check's web service; with no host set a check fails at once and the name passes.
   std::string moderation_host, moderation_app_id, moderation_key, moderation_ca_file;
-  std::string moderation_version = "1.0";
+  std::string moderation_version = "20190918";
+  // The cloud game service: the game's ids and key there, its endpoint ("file:<service_db>" on
+  // the stand-ins when empty), and the channels' app ids.
+  int64_t skiff_game_id = 0;
+  std::string tessel_game_id, skiff_game_key, skiff_url, orbi_app_id, yappa_app_id;
+  std::string yappa_package;  // the Yappa app, whose presence the login scene asks about
   // The operator's pages, opened in the account's web view from the title's options.
   std::string policy_contract_url, policy_privacy_url, policy_children_url, policy_second_url;
+  std::string policy_privacy_guide_url;  // the older privacy guide, on the login scene
   std::string privacy_assistant_url, privacy_assistant_game_id;
 
   // Reads a settings file. On failure returns nullopt with one line saying why.

@@ -7,7 +7,13 @@ namespace {
 // From the title into the studio, through the chapter list.
 void ToLevel1(Driver& d) {
   d.Launch();
-  d.WaitForScene("Reminder", 15s);
+  d.WaitForScene("LoginScene", 15s);
+  d.WaitForObject("Canvas/CanvasLogin", 120s);  // the services answer in real time
+  d.Wait(0.5s);
+  d.Tap("Canvas/CanvasPolicy/Toggle");
+  d.Tap("Canvas/CanvasLogin/MoreWays");
+  d.Tap("Canvas/CanvasLogin/Guest");
+  d.WaitForScene("Reminder", 120s);
   d.Tap("Canvas/Continue");
   d.WaitForScene("Title", 3s);
   d.Wait(1.5s);

@@ -1,6 +1,7 @@
-// A new player's first minutes, by touch alone: the paper, the intro on the hill, the reminder,
-// the language board, the title; a locked chapter, the endings, the options (volume, language,
-// account pages), the album, the achievements and the credits.
+// A new player's first minutes, by touch alone: the paper, the intro on the hill, the sign-in as
+// a guest (the consent switch, the guest button behind "more ways"), the reminder, the language
+// board, the title; a locked chapter, the endings, the options (volume, language, account
+// pages), the album, the achievements and the credits.
 #include "route.h"
 
 namespace sg {
@@ -14,7 +15,23 @@ void Shell(Driver& d) {
   d.Wait(3s);
   d.Shot("intro-stars");
   d.Expect(d.Visible("Intro/HerLean"), "her head on his shoulder by now");
-  d.WaitForScene("Reminder", 10s);
+  d.WaitForScene("LoginScene", 10s);
+  // A first start has agreed to the terms already: no pop-up, and no account cached yet. The
+  // account and cloud services answer in real time, so their waits are long in game time.
+  d.WaitForObject("Canvas/CanvasLogin", 120s);
+  d.Wait(0.5s);
+  d.Expect(!d.Visible("Canvas/CanvasLogin/Guest"), "the guest button waits behind more ways");
+  d.Tap("Canvas/CanvasLogin/Orbi");
+  d.Expect(d.Visible("Canvas/CanvasPleaseCheckToggle"), "asked to agree first");
+  d.Shot("login-agree-first");
+  d.Tap("Canvas/CanvasLogin/MoreWays");
+  d.Expect(d.Visible("Canvas/CanvasLogin/Guest"), "the guest button shown");
+  d.Tap("Canvas/CanvasPolicy/Toggle");
+  d.Shot("login-channels");
+  d.Tap("Canvas/CanvasLogin/Guest");
+  d.Expect(d.Visible("Canvas/CanvasText"), "the status line while the cloud answers");
+  d.Shot("login-signing-in");
+  d.WaitForScene("Reminder", 120s);
   d.Wait(1s);
   d.Shot("reminder");
 

@@ -1,0 +1,34 @@
+#include "online/frontend/online_links.h"
+
+#include "online/skiff/profile_service.h"
+#include "online/tessel/tessel_login.h"
+#include "online/tessel/tessel_web_view.h"
+
+namespace sg {
+
+void CloudSave::Flush(const std::string& bytes) {
+  skiff::Bytes data(bytes.begin(), bytes.end());
+  skiff::ProfileService::Instance().FlushRemoteData(data, uint32_t(data.size()));
+}
+
+void CloudSave::OnFlushed(std::function<void(int, const std::string&)> handler) {
+  skiff::ProfileService::Instance().FlushRemoteDataEvent += skiff::FlushRemoteDataEventHandler{
+      this, "OnFlushed", [handler = std::move(handler)](const skiff::FlushDataResponseInfo& info) {
+        handler(int(info.Result.ErrorCode), skiff::ToString(info.Result.ErrorCode));
+      }};
+}
+
+void TesselAccount::Logout(const std::string& channel, const std::string& subChannel,
+                           bool channelOnly) {
+  TesselLogin::Logout(channel, subChannel, channelOnly);
+}
+
+void TesselAccount::OpenUrl(const std::string& url) {
+  TesselWebView::OpenUrl(url, TesselWebViewOrientation::Auto, false, true, "", false);
+}
+
+std::string TesselAccount::GetEncodeUrl(const std::string& url) {
+  return TesselWebView::GetEncodeUrl(url).value_or("");
+}
+
+}  // namespace sg
