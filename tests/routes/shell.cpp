@@ -87,7 +87,6 @@ void Shell(Driver& d) {
   d.Tap("Canvas/PersonalInfo/Card/Close");
   d.Tap("Canvas/Options/OptionsPanelTitle/PoliciesButton");
   d.WaitForObject("Canvas/PolicyContract", 1s);
-  d.Tap("Canvas/PolicyContract/Card/Select/Contract2");
   d.Tap("Canvas/PolicyContract/Card/Close");
   d.Expect(d.Visible("Canvas/Options"), "the options back after the policies");
   d.Tap("Canvas/Options/OptionsPanelTitle/Close");
