@@ -35,6 +35,12 @@ void Driver::Launch(const std::string& saveText) {
   fs::remove_all(options_.dataDir, ec);
   fs::create_directories(options_.dataDir, ec);
   if (!saveText.empty()) files::WriteAtomic(options_.dataDir / "saveData.txt", saveText);
+  Relaunch();
+}
+
+void Driver::Relaunch() {
+  game_.reset();
+  host_.reset();
   host_ = std::make_unique<HeadlessHost>(HeadlessOptions{options_.fps, options_.size});
   GameOptions g;
   if (!options_.settings.empty()) {

@@ -53,6 +53,8 @@ class Driver {
 
   // A new device (an empty data folder), or one holding this save text.
   void Launch(const std::string& saveText = "");
+  // The same device started again: the data folder and the service file are kept.
+  void Relaunch();
 
   // ---- Looking (to aim, and to check at the end)
   Application& app();

@@ -1,0 +1,44 @@
+// A guest who comes back: the first start signs in as a guest and reaches the title; started
+// again on the same device, the game remembers the account, asks only for the consent switch,
+// fetches the cloud save and opens the reminder without a second sign-in.
+#include "route.h"
+
+namespace sg {
+namespace {
+
+void ReturningPlayer(Driver& d) {
+  d.Launch();
+  d.WaitForScene("LoginScene", 15s);
+  // The account and cloud services answer in real time, so their waits are long in game time.
+  d.WaitForObject("Canvas/CanvasLogin", 120s);
+  d.Wait(0.5s);
+  d.Tap("Canvas/CanvasPolicy/Toggle");
+  d.Tap("Canvas/CanvasLogin/MoreWays");
+  d.Tap("Canvas/CanvasLogin/Guest");
+  d.WaitForScene("Reminder", 120s);
+  d.Wait(1s);
+  d.Tap("Canvas/Continue");
+  d.WaitForScene("Title", 2s);
+  d.Wait(1s);
+  const std::string account = d.SavedString("playerOpenId");
+  d.Expect(!account.empty(), "the guest account kept on the device");
+
+  d.Relaunch();
+  d.WaitForScene("LoginScene", 15s);
+  d.WaitForObject("Canvas/CanvasAutoLogin", 120s);
+  d.Wait(0.5s);
+  d.Expect(!d.Visible("Canvas/CanvasLogin"), "no sign-in choices for a known player");
+  d.Shot("login-welcome-back");
+  d.Tap("Canvas/CanvasAutoLogin/Start");
+  d.Expect(d.Visible("Canvas/CanvasPleaseCheckToggle"), "asked to agree first");
+  d.Tap("Canvas/CanvasPolicy/Toggle");
+  d.Tap("Canvas/CanvasAutoLogin/Start");
+  d.WaitForScene("Reminder", 120s);
+  d.Wait(1s);
+  d.Shot("reminder-again");
+  d.ExpectSaved("playerOpenId", account);
+}
+const RouteRegistration kReturningPlayer{"returning-player", ReturningPlayer};
+
+}  // namespace
+}  // namespace sg
