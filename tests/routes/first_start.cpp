@@ -1,12 +1,12 @@
-// A guest who comes back: the first start signs in as a guest and reaches the title; started
-// again on the same device, the game remembers the account, asks only for the consent switch,
-// fetches the cloud save and opens the reminder without a second sign-in.
+// A fresh device to the title: the consent switch, a guest sign-in, the reminder. Started again on
+// the same device, the game remembers the account, asks only for the consent switch, fetches the
+// cloud save and goes on to the title without a second sign-in.
 #include "route.h"
 
 namespace sg {
 namespace {
 
-void ReturningPlayer(Driver& d) {
+void FirstStart(Driver& d) {
   d.Launch();
   d.WaitForScene("LoginScene", 15s);
   // The account and cloud services answer in real time, so their waits are long in game time.
@@ -37,8 +37,12 @@ void ReturningPlayer(Driver& d) {
   d.Wait(1s);
   d.Shot("reminder-again");
   d.ExpectSaved("playerOpenId", account);
+  d.Tap("Canvas/Continue");
+  d.WaitForScene("Title", 2s);
+  d.Wait(1s);
+  d.Shot("title-again");
 }
-const RouteRegistration kReturningPlayer{"returning-player", ReturningPlayer};
+const RouteRegistration kFirstStart{"first-start", FirstStart};
 
 }  // namespace
 }  // namespace sg
