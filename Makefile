@@ -3,7 +3,7 @@ PRESET ?= release
 BIN := build/$(PRESET)/bin
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play test lint format sanitize bench clean
+.PHONY: deps configure build play test lint format sanitize threads fuzz bench clean
 
 deps:
 	@tools/setup.sh
@@ -28,6 +28,24 @@ sanitize:
 	@cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	@SDL_VIDEODRIVER=offscreen build/sanitize/bin/playtest run
 	@SDL_VIDEODRIVER=offscreen build/sanitize/bin/playtest monkey --minutes 5 --seed 2
+
+# The sign-in dispatcher takes answers from native threads: its tests under the thread sanitizer.
+threads: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS) --target tessel_tests
+	@cd build/tsan && TSAN_OPTIONS=halt_on_error=1 bin/tessel_tests --gtest_filter='DispatcherTest.*'
+
+# A bounded run of each fuzz target over the readers of what native libraries hand us.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target quillon_fuzz json_record_fuzz
+	@for f in quillon_fuzz json_record_fuzz; do \
+	  mkdir -p build/fuzz/corpus/$$f && \
+	  build/fuzz/bin/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 build/fuzz/corpus/$$f \
+	    2>build/fuzz/$$f.log || { tail -40 build/fuzz/$$f.log; exit 1; }; \
+	  tail -1 build/fuzz/$$f.log; \
+	done
 
 lint: configure
 	@git ls-files '*.cpp' '*.h' | xargs clang-format-19 --dry-run -Werror

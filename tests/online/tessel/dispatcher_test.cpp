@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -64,6 +65,25 @@ TEST_F(DispatcherTest, QueuedAnswersReachTheirModulesOnePerFrameInArrivalOrder) 
   t.Frames(1);
   t.Frames(1);
   EXPECT_EQ(seen, (std::vector<std::string>{"login:111", "base:117", "freeflow:913"}));
+}
+
+// Several native threads answer at once while the game keeps drawing frames: every answer
+// arrives exactly once, on the game's thread. Run under the thread sanitizer as well.
+TEST_F(DispatcherTest, AnswersFromManyThreadsWhileFramesRunAreEachDeliveredOnce) {
+  constexpr int kThreads = 6, kEach = 40;
+  std::atomic<int> running = kThreads;
+  std::vector<std::thread> natives;
+  for (int n = 0; n < kThreads; ++n) {
+    natives.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) Center::OnTesselRet(111, R"({"methodNameID": 111})");
+      --running;
+    });
+  }
+  while (running > 0) t.Frames(1);
+  for (auto& thread : natives) thread.join();
+  for (int i = 0; i < kThreads * kEach && Center::QueuedCount() > 0; ++i) t.Frames(1);
+  EXPECT_EQ(Center::QueuedCount(), 0u);
+  EXPECT_EQ(seen.size(), size_t{kThreads * kEach});
 }
 
 TEST_F(DispatcherTest, ScriptCallsAndShortLinksAreHandledAtOnceOnTheCallingThread) {
