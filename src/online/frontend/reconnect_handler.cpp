@@ -1,5 +1,7 @@
 #include "online/frontend/reconnect_handler.h"
 
+#include <optional>
+
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/scene/application.h"
@@ -86,7 +88,8 @@ Routine SkiffReconnectHandler::TryToReconnectNetWork() {
   do {
     co_await ReConnect();
     co_await Wait(double(reconectInterval));
-    if (reconectCount > reconectMaxTimes) {
+    // Asked only while still cut off: when the last allowed attempt worked, there is no pop-up.
+    if (isNetWorkFail && reconectCount > reconectMaxTimes) {
       log::Info("超过重连次数，弹窗退出游戏。");
       ShowNetworkError();
       co_return;
@@ -101,8 +104,9 @@ Routine SkiffReconnectHandler::ReConnect() {
     log::Info("Init Skiff error!");
     co_return;
   }
-  TesselLoginRet ret = TesselLogin::GetLoginRet().value_or(TesselLoginRet{});
-  if (GameClock() - lastLoginTime > float(ret.TokenExpire) - 100.0f) {
+  std::optional<TesselLoginRet> ret = TesselLogin::GetLoginRet();
+  float expire = ret ? float(ret->TokenExpire) : 0.0f;
+  if (GameClock() - lastLoginTime > expire - 100.0f) {
     isTesselLogined = false;
     if (!isTesselCallBackAdd) {
       login_ = TesselLogin::LoginRetEvent.Subscribe(
@@ -121,8 +125,13 @@ Routine SkiffReconnectHandler::ReConnect() {
       co_await Wait(1.0);
     }
     lastLoginTime = GameClock();
+    ret = TesselLogin::GetLoginRet();  // the new login's tokens, not the expired ones
   }
-  client.SetLoginRet(TesselLoginRetToSkiffLoginRet(ret), "");
+  if (!ret) {
+    log::Info("没有缓存的登录结果，本次重连失败");  // no login to sign in with: this attempt fails
+    co_return;
+  }
+  client.SetLoginRet(TesselLoginRetToSkiffLoginRet(*ret), "");
   log::Info("Skiff SetLoginRet");
   client.SignIn(skiff::ChannelType::Orvix);
 }

@@ -68,6 +68,24 @@ TEST_F(LoginRoadTest, ElevenFailedAttemptsEndInTheNetworkPopUp) {
   test::CloudDoor(R"({"advance_clock": -100000})");
 }
 
+TEST_F(LoginRoadTest, AnEleventhAttemptThatWorksShowsNoPopUp) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
+  auto* handler = phone.reconnect;
+  ASSERT_EQ(test::CloudDoor(R"({"advance_clock": 100000})"), 0);  // the token is no good now
+  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 4, "code": 25, "ext2": 0}})"), 0);
+  phone.t.Frames(2);
+  ASSERT_TRUE(handler->isNetWorkFail);
+  phone.t.Seconds(7 * 9 + 3);
+  ASSERT_EQ(handler->reconectCount, 10);
+  test::CloudDoor(R"({"advance_clock": -100000})");  // the service takes the token again
+  ASSERT_TRUE(phone.Until([&] { return logs.Has("重连成功"); }));
+  EXPECT_EQ(handler->reconectCount, 11);
+  phone.t.Seconds(8);
+  EXPECT_TRUE(PopUps(phone.t.app).empty());
+  EXPECT_FALSE(phone.t.app.quitRequested());
+}
+
 TEST_F(LoginRoadTest, TheHandlerWaitsForTheFirstSignInAndForRealDrops) {
   LoginPhone phone(Folder("phone"), serviceFile);
   auto* handler = phone.reconnect;
