@@ -101,7 +101,7 @@ Routine DeleteAccountController::Delete() {
   profile.FlushRemoteDataEvent -= handler;
   profile.FlushRemoteDataEvent += handler;
   subscribed_ = true;
-  profile.FlushRemoteData(bytes, uint32_t(bytes.size()));
+  flushId_ = profile.FlushRemoteData(bytes, uint32_t(bytes.size()));
   isVoteDataCleaned = true;
   double started = app.clock().unscaledTime;
   auto& flags = app.Service<DeviceFlags>();
@@ -126,6 +126,8 @@ Routine DeleteAccountController::Delete() {
 }
 
 void DeleteAccountController::OnGameCloudFlush(const skiff::FlushDataResponseInfo& info) {
+  // A save the game uploaded before the deletion may answer too; it says nothing of this one.
+  if (info.AsyncId != flushId_) return;
   log::Info("OnGameCloudFlush");
   if (info.Result.ErrorCode != skiff::SkiffErrorCode::Success) {
     log::Info("OnGameCloudFlush Fail");

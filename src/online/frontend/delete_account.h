@@ -37,6 +37,7 @@ class DeleteAccountController : public Component {
  private:
   Routine Delete();
   bool subscribed_ = false;
+  int64_t flushId_ = -1;  // the emptied save's upload: the only answer that counts
 };
 
 }  // namespace sg

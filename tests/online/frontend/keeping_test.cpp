@@ -243,7 +243,7 @@ TEST_F(LoginRoadTest, DeletingTheAccountWipesBothSavesAndQuits) {
   EXPECT_FALSE(TesselLogin::GetLoginRet().has_value()) << "logged out of the account";
 }
 
-TEST_F(LoginRoadTest, AnUnansweredDeletionShowsTheFailureAfterTenSeconds) {
+TEST_F(LoginRoadTest, AnUnansweredDeletionShowsTheFailureAfterTenSecondsWhateverElseAnswers) {
   LoginPhone phone(Folder("phone"), serviceFile);
   ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
   DeletionPage del(phone);
@@ -251,6 +251,10 @@ TEST_F(LoginRoadTest, AnUnansweredDeletionShowsTheFailureAfterTenSeconds) {
   del.Read(true);
   del.controller->OnButton_Delete_Yes();
   del.controller->OnButton_Delete_Yes();
+  skiff::FlushDataResponseInfo earlier;  // the game's own upload from before, answered now
+  earlier.Result.ErrorCode = skiff::SkiffErrorCode::Success;
+  earlier.AsyncId = 987654;  // not the deletion's request
+  del.controller->OnGameCloudFlush(earlier);
   phone.t.Seconds(9.9);
   EXPECT_FALSE(del.fail->activeSelf() || del.success->activeSelf());
   phone.t.Seconds(0.2);
