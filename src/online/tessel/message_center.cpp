@@ -140,8 +140,11 @@ TesselMessageCenter& TesselMessageCenter::Instance() {
 
 void TesselMessageCenter::Init() {
   using Callback = char* (*)(int32_t, const char*);
-  tessel_native::Get<void (*)(Callback)>("setCorvoCallback")(&TesselRetCallback);
-  TesselLog::Log("Tessel Init, set corvo callback");
+  // Without the adapter the game still runs: the error line names it, and no answer comes.
+  TesselGuard("Init", [] {
+    tessel_native::Get<void (*)(Callback)>("setCorvoCallback")(&TesselRetCallback);
+    TesselLog::Log("Tessel Init, set corvo callback");
+  });
 }
 
 std::string TesselMessageCenter::OnTesselRet(int32_t methodId, const TesselText& ret) {

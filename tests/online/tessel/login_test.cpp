@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "online/tessel/message_center.h"
+#include "online/tessel/tessel_crash.h"
 #include "online/tessel/tessel_ids.h"
 #include "online/tessel/tessel_login.h"
 #include "online/tessel/tessel_tools.h"
@@ -236,6 +238,11 @@ TEST_F(LoginTest, AMissingLibraryGivesTheErrorLineAndTheDefault) {
   EXPECT_TRUE(logs.Has("Tessel : OpenUrl with unknown error = \n", LogLevel::Error));
   EXPECT_TRUE(logs.Has("Tessel : CheckUniversalLink unknown error = \n", LogLevel::Error));
   EXPECT_TRUE(logs.Has("Tessel : ResetGuest with unknown error = \n", LogLevel::Error));
+  // Starting up without it: the callback cannot be handed over and no crash channel is read.
+  TesselMessageCenter::Instance().Init();
+  TesselCrash::InitCrash();
+  EXPECT_TRUE(logs.Has("Tessel : Init with unknown error = \ncannot load TesselCorvoAdapter",
+                       LogLevel::Error));
   NativeLibrary::SetFolder(SG_NATIVE_DIR);
 }
 
