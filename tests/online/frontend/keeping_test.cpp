@@ -86,6 +86,19 @@ TEST_F(LoginRoadTest, AnEleventhAttemptThatWorksShowsNoPopUp) {
   EXPECT_FALSE(phone.t.app.quitRequested());
 }
 
+TEST_F(LoginRoadTest, AReconnectWithoutACachedLoginSignsInAgainAndUsesTheNewTokens) {
+  LoginPhone phone(Folder("phone"), serviceFile);
+  ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
+  auto* handler = phone.reconnect;
+  TesselLogin::Logout("", "", false);  // the device forgets the account's login
+  test::SideDoor({{"wait_idle_ms", 5000}});
+  ASSERT_FALSE(TesselLogin::GetLoginRet().has_value());
+  logs.lines.clear();
+  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 3, "code": 2}})"), 0);
+  ASSERT_TRUE(phone.Until([&] { return logs.Has("重连成功"); }));
+  EXPECT_EQ(handler->reconectCount, 1) << "the first attempt already had the new login";
+}
+
 TEST_F(LoginRoadTest, TheHandlerWaitsForTheFirstSignInAndForRealDrops) {
   LoginPhone phone(Folder("phone"), serviceFile);
   auto* handler = phone.reconnect;
