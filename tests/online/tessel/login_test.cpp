@@ -108,8 +108,9 @@ TEST_F(LoginTest, AnExpiredTokenEndsTheAutomaticLogin) {
   SideDoor({{"advance_clock", 7100}});
   TesselLoginRet nearly = AutoLogin();
   EXPECT_EQ(nearly.RetCode, TesselError::SUCCESS);
-  EXPECT_EQ(nearly.TokenExpire, 100);
-  EXPECT_EQ(TesselLogin::GetLoginRet()->TokenExpire, 100);  // counted from the last answer
+  // The service's clock is the wall clock moved on: a second may pass between the calls.
+  EXPECT_NEAR(nearly.TokenExpire, 100, 1);
+  EXPECT_NEAR(TesselLogin::GetLoginRet()->TokenExpire, 100, 1);  // counted from the last answer
   SideDoor({{"advance_clock", 101}});
   EXPECT_EQ(AutoLogin().RetCode, TesselError::LOGIN_CACHED_DATA_EXPIRED);
   // Signing in again gives a fresh token.
