@@ -137,11 +137,11 @@ void Animator::Describe(Schema<Animator>& s) {
 }
 
 void Animator::Awake() {
-  for (const auto& [name, spec] : states_.AsMap()) {
+  for (const auto& [name, desc] : states_.AsMap()) {
     auto state = std::make_unique<AnimatorState>();
-    state->length = spec.Has("length") ? spec["length"].AsDouble() : 1.0;
-    state->loop = spec["loop"].AsBool();
-    for (const Value& t : spec["tracks"].AsList()) {
+    state->length = desc.Has("length") ? desc["length"].AsDouble() : 1.0;
+    state->loop = desc["loop"].AsBool();
+    for (const Value& t : desc["tracks"].AsList()) {
       Track track;
       track.object = t["object"].AsString();
       if (!ParseProperty(t["property"].AsString(), &track.property)) {
@@ -163,7 +163,7 @@ void Animator::Awake() {
                 [](auto& a, auto& b) { return a.time < b.time; });
       state->tracks.push_back(std::move(track));
     }
-    for (const Value& e : spec["events"].AsList()) {
+    for (const Value& e : desc["events"].AsList()) {
       const auto& list = e.AsList();
       if (list.size() < 2) {
         ReportContentError(e, "an event is [time, Operation] or [time, Operation, argument]");

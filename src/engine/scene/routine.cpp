@@ -12,7 +12,7 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   child = nullptr;  // the scheduler owns it now
   state = p.scheduler->StartChild(*p.owner, c, parent);
   if (state->done) return false;  // finished without waiting: carry straight on
-  p.wait = WaitSpec{.kind = WaitSpec::Kind::Child, .child = state};
+  p.wait = WaitRequest{.kind = WaitRequest::Kind::Child, .child = state};
   return true;
 }
 
@@ -29,27 +29,28 @@ namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle h) {
   auto& p = h.promise();
   const Clock& clock = p.scheduler->clock();
-  WaitSpec s = std::move(spec);
-  if (s.kind == WaitSpec::Kind::GameTime) s.until += clock.time;
-  if (s.kind == WaitSpec::Kind::RealTime) s.until += clock.unscaledTime;
-  if (s.kind == WaitSpec::Kind::Frames) s.frame += clock.frameCount;
+  WaitRequest s = std::move(request);
+  if (s.kind == WaitRequest::Kind::GameTime) s.until += clock.time;
+  if (s.kind == WaitRequest::Kind::RealTime) s.until += clock.unscaledTime;
+  if (s.kind == WaitRequest::Kind::Frames) s.frame += clock.frameCount;
   p.wait = std::move(s);
 }
 }  // namespace detail
 
 detail::WaitAwaiter Wait(Seconds seconds) {
-  return {WaitSpec{.kind = WaitSpec::Kind::GameTime, .until = seconds.count()}};
+  return {WaitRequest{.kind = WaitRequest::Kind::GameTime, .until = seconds.count()}};
 }
 detail::WaitAwaiter WaitRealtime(Seconds seconds) {
-  return {WaitSpec{.kind = WaitSpec::Kind::RealTime, .until = seconds.count()}};
+  return {WaitRequest{.kind = WaitRequest::Kind::RealTime, .until = seconds.count()}};
 }
 detail::WaitAwaiter NextFrame(int frames) {
-  return {WaitSpec{.kind = WaitSpec::Kind::Frames, .frame = frames < 1 ? 1 : frames}};
+  return {WaitRequest{.kind = WaitRequest::Kind::Frames, .frame = frames < 1 ? 1 : frames}};
 }
-detail::WaitAwaiter EndOfFrame() { return {WaitSpec{.kind = WaitSpec::Kind::EndOfFrame}}; }
+detail::WaitAwaiter EndOfFrame() { return {WaitRequest{.kind = WaitRequest::Kind::EndOfFrame}}; }
 detail::WaitAwaiter Until(std::function<bool()> condition) {
   bool ready = condition();
-  return {WaitSpec{.kind = WaitSpec::Kind::Condition, .condition = std::move(condition)}, ready};
+  return {WaitRequest{.kind = WaitRequest::Kind::Condition, .condition = std::move(condition)},
+          ready};
 }
 detail::WaitAwaiter While(std::function<bool()> condition) {
   return Until([c = std::move(condition)] { return !c(); });

@@ -26,7 +26,7 @@ class RoutineScheduler;
 struct RoutineState;
 
 // What a suspended routine waits for.
-struct WaitSpec {
+struct WaitRequest {
   enum class Kind { Nothing, GameTime, RealTime, Frames, Condition, EndOfFrame, Child };
   Kind kind = Kind::Nothing;
   double until = 0;  // GameTime / RealTime: resume at or after this clock reading
@@ -38,7 +38,7 @@ struct WaitSpec {
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
-    WaitSpec wait;
+    WaitRequest wait;
     std::exception_ptr error;
     RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
@@ -97,7 +97,7 @@ class RoutineHandle {
 
 namespace detail {
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitRequest request;
   bool ready = false;
   bool await_ready() const noexcept { return ready; }
   void await_suspend(Routine::Handle h);

@@ -78,7 +78,7 @@ void RoutineScheduler::Finish(Entry& entry) {
   if (Routine::Handle parent = entry.state->parent) {
     if (Entry* p = EntryOf(parent); p && !p->running) {
       auto& wait = parent.promise().wait;
-      if (wait.kind == WaitSpec::Kind::Child && wait.child == entry.state) Resume(*p);
+      if (wait.kind == WaitRequest::Kind::Child && wait.child == entry.state) Resume(*p);
     }
   }
 }
@@ -90,8 +90,8 @@ RoutineScheduler::Entry* RoutineScheduler::EntryOf(Routine::Handle h) {
 }
 
 bool RoutineScheduler::Due(Entry& entry, Phase phase) {
-  const WaitSpec& w = entry.handle.promise().wait;
-  using K = WaitSpec::Kind;
+  const WaitRequest& w = entry.handle.promise().wait;
+  using K = WaitRequest::Kind;
   if (phase == Phase::EndOfFrame) return w.kind == K::EndOfFrame;
   switch (w.kind) {
     case K::Nothing:
@@ -153,7 +153,7 @@ void RoutineScheduler::Sweep() {
     for (auto& e : entries_) {
       if (!e->state->cancelled || e->state->done) continue;
       auto& wait = e->handle.promise().wait;
-      if (wait.kind == WaitSpec::Kind::Child && wait.child && !wait.child->cancelled &&
+      if (wait.kind == WaitRequest::Kind::Child && wait.child && !wait.child->cancelled &&
           !wait.child->done) {
         wait.child->cancelled = true;
         changed = true;

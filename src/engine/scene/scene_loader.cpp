@@ -32,57 +32,57 @@ class Builder : public Resolver {
  public:
   Builder(Scene& scene) : scene_(scene) {}
 
-  Object* Build(const Value& spec, Object* parent, Object* context, int depth) {
+  Object* Build(const Value& node, Object* parent, Object* context, int depth) {
     if (depth > 32) {
-      Fail(spec, "templates nest too deep (a template that contains itself?)");
+      Fail(node, "templates nest too deep (a template that contains itself?)");
       return nullptr;
     }
-    if (!spec.IsMap()) {
-      Fail(spec, "expected an object, found " + spec.Describe());
+    if (!node.IsMap()) {
+      Fail(node, "expected an object, found " + node.Describe());
       return nullptr;
     }
     Object* object = nullptr;
-    if (spec.Has("template")) {
-      std::string name = spec["template"].AsString();
+    if (node.Has("template")) {
+      std::string name = node["template"].AsString();
       const Template* t = FindTemplate(name);
       if (!t) {
-        Fail(spec["template"], "no template named \"" + name + "\"");
+        Fail(node["template"], "no template named \"" + name + "\"");
         return nullptr;
       }
-      object = Build(t->spec(), parent, nullptr, depth + 1);
+      object = Build(t->node(), parent, nullptr, depth + 1);
       if (!object) return nullptr;
       context = object;
     } else {
-      object = &scene_.CreateObject(spec.Has("name") ? spec["name"].AsString() : "Object", parent);
+      object = &scene_.CreateObject(node.Has("name") ? node["name"].AsString() : "Object", parent);
     }
-    Apply(spec, *object, context ? context : object, depth);
+    Apply(node, *object, context ? context : object, depth);
     return object;
   }
 
-  void Apply(const Value& spec, Object& object, Object* context, int depth) {
-    if (spec.Has("name")) object.SetName(spec["name"].AsString());
+  void Apply(const Value& node, Object& object, Object* context, int depth) {
+    if (node.Has("name")) object.SetName(node["name"].AsString());
     auto& t = object.transform();
     glm::vec3 v = t.localPosition();
-    if (spec.Has("position") && detail::SetVector(&v[0], 3, spec["position"], *this))
+    if (node.Has("position") && detail::SetVector(&v[0], 3, node["position"], *this))
       t.SetLocalPosition(v);
-    if (spec.Has("rotation")) {
-      v = spec["rotation"].IsNumber() ? glm::vec3(0, 0, spec["rotation"].AsDouble())
+    if (node.Has("rotation")) {
+      v = node["rotation"].IsNumber() ? glm::vec3(0, 0, node["rotation"].AsDouble())
                                       : t.localEulerAngles();
-      if (spec["rotation"].IsNumber() || detail::SetVector(&v[0], 3, spec["rotation"], *this))
+      if (node["rotation"].IsNumber() || detail::SetVector(&v[0], 3, node["rotation"], *this))
         t.SetLocalEulerAngles(v);
     }
-    if (spec.Has("scale")) {
+    if (node.Has("scale")) {
       v = t.localScale();
-      if (spec["scale"].IsNumber())
-        t.SetLocalScale(glm::vec3(float(spec["scale"].AsDouble())));
-      else if (detail::SetVector(&v[0], 3, spec["scale"], *this))
+      if (node["scale"].IsNumber())
+        t.SetLocalScale(glm::vec3(float(node["scale"].AsDouble())));
+      else if (detail::SetVector(&v[0], 3, node["scale"], *this))
         t.SetLocalScale(v);
     }
-    if (spec.Has("active") && !spec["active"].AsBool()) object.SetActive(false);
-    if (spec.Has("layer")) object.layer = int(spec["layer"].AsInt());
-    if (spec.Has("tag")) object.tag = spec["tag"].AsString();
+    if (node.Has("active") && !node["active"].AsBool()) object.SetActive(false);
+    if (node.Has("layer")) object.layer = int(node["layer"].AsInt());
+    if (node.Has("tag")) object.tag = node["tag"].AsString();
 
-    for (const auto& [key, value] : spec.AsMap()) {
+    for (const auto& [key, value] : node.AsMap()) {
       if (IsObjectKey(key)) continue;
       if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) {
         Fail(value, "unknown key \"" + key + "\" (components start with a capital letter)");
@@ -103,7 +103,7 @@ class Builder : public Resolver {
       else if (!value.IsNull())
         Fail(value, key + " takes a map of fields");
     }
-    for (const Value& child : spec["children"].AsList()) Build(child, &object, context, depth + 1);
+    for (const Value& child : node["children"].AsList()) Build(child, &object, context, depth + 1);
   }
 
   void SetFields() {
@@ -178,9 +178,9 @@ const Template* FindTemplate(std::string_view name) {
   }
   std::string key = path->string();
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-  const Value* spec = Content::Get().LoadYaml(*path);
-  if (!spec) return nullptr;
-  auto t = std::make_unique<Template>(path->stem().string(), *spec);
+  const Value* node = Content::Get().LoadYaml(*path);
+  if (!node) return nullptr;
+  auto t = std::make_unique<Template>(path->stem().string(), *node);
   return cache.emplace(key, std::move(t)).first->second.get();
 }
 
@@ -189,7 +189,7 @@ Object* Instantiate(const Template& t, Object* parent) {
   Scene& scene = parent ? parent->scene() : app.scene();
   Builder builder(scene);
   app.BeginBuild();
-  Object* root = builder.Build(t.spec(), parent, nullptr, 0);
+  Object* root = builder.Build(t.node(), parent, nullptr, 0);
   builder.SetFields();
   app.EndBuild(root);
   return root;
@@ -207,10 +207,10 @@ Object* Instantiate(std::string_view name, Object* parent) {
 bool BuildSceneFromContent(Application& app, Scene& scene, std::string_view name) {
   auto path = Content::Get().ScenePath(name);
   if (!path) return false;
-  const Value* spec = Content::Get().LoadYaml(*path);
-  if (!spec) return false;
+  const Value* node = Content::Get().LoadYaml(*path);
+  if (!node) return false;
   Builder builder(scene);
-  for (const Value& object : (*spec)["objects"].AsList())
+  for (const Value& object : (*node)["objects"].AsList())
     builder.Build(object, nullptr, nullptr, 0);
   builder.SetFields();
   return true;

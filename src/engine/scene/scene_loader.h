@@ -29,13 +29,13 @@ class Scene;
 // A template, loaded once and copied as often as asked.
 class Template {
  public:
-  Template(std::string name, Value spec) : name_(std::move(name)), spec_(std::move(spec)) {}
+  Template(std::string name, Value node) : name_(std::move(name)), node_(std::move(node)) {}
   const std::string& name() const { return name_; }
-  const Value& spec() const { return spec_; }
+  const Value& node() const { return node_; }
 
  private:
   std::string name_;
-  Value spec_;  // its own copy: the content's file cache may be dropped
+  Value node_;  // its own copy: the content's file cache may be dropped
 };
 
 // The template of that name, or null (and an error) when there is none.

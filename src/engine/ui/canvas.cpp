@@ -28,8 +28,9 @@ void DrawTree(Object& o, const UIPlacement& at, float alpha, Painter& painter) {
   for (auto& child : o.children()) {
     if (!child->activeSelf() || child->Get<Canvas>()) continue;  // a canvas draws itself
     const UIRect* r = child->Get<UIRect>();
-    DrawTree(*child, PlaceUnder(at, r ? r->spec() : RectSpec{}, child->transform().localScale()),
-             alpha, painter);
+    DrawTree(*child,
+             PlaceUnder(at, r ? r->layout() : RectLayout{}, child->transform().localScale()), alpha,
+             painter);
   }
   if (clip) painter.PopClip();
 }

@@ -17,8 +17,8 @@ void HitTree(Object& o, const UIPlacement& at, glm::vec2 p, std::vector<UIGraphi
       Object& child = **it;
       if (!child.activeSelf() || child.Get<Canvas>()) continue;
       const UIRect* r = child.Get<UIRect>();
-      HitTree(child, PlaceUnder(at, r ? r->spec() : RectSpec{}, child.transform().localScale()), p,
-              out);
+      HitTree(child, PlaceUnder(at, r ? r->layout() : RectLayout{}, child.transform().localScale()),
+              p, out);
     }
   }
   auto graphics = o.GetAll<UIGraphic>();

@@ -24,7 +24,7 @@ void UIRect::Stretch(float left, float bottom, float right, float top) {
   anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
 }
 
-UIPlacement PlaceUnder(const UIPlacement& parent, const RectSpec& r, glm::vec2 localScale) {
+UIPlacement PlaceUnder(const UIPlacement& parent, const RectLayout& r, glm::vec2 localScale) {
   const ScreenRect& p = parent.rect;
   glm::vec2 lo = p.min + r.anchorMin * p.size, hi = p.min + r.anchorMax * p.size;
   glm::vec2 size = (hi - lo) + r.sizeDelta * parent.scale;
@@ -46,8 +46,8 @@ UIPlacement PlaceUI(const Object& object) {
     parent.rect.size = glm::vec2(Application::Current().host().ScreenSize());
   }
   glm::vec2 scale(object.transform().localScale());
-  if (const UIRect* r = object.Get<UIRect>()) return PlaceUnder(parent, r->spec(), scale);
-  return PlaceUnder(parent, RectSpec{}, scale);  // a plain group covers its parent
+  if (const UIRect* r = object.Get<UIRect>()) return PlaceUnder(parent, r->layout(), scale);
+  return PlaceUnder(parent, RectLayout{}, scale);  // a plain group covers its parent
 }
 
 }  // namespace sg

@@ -23,7 +23,7 @@ struct ScreenRect {
 };
 
 // Anchors and sizes as plain values; the defaults cover the parent.
-struct RectSpec {
+struct RectLayout {
   glm::vec2 anchorMin{0}, anchorMax{1}, pivot{0.5f}, anchoredPosition{0}, sizeDelta{0};
 };
 
@@ -40,7 +40,7 @@ class UIRect : public Component {
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
   void SetSize(glm::vec2 size) { sizeDelta = size; }
   void SetAnchoredPosition(glm::vec2 p) { anchoredPosition = p; }
-  RectSpec spec() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
+  RectLayout layout() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
 };
 
 // The resolved placement of an object: its rectangle on the screen and the screen pixels per
@@ -54,6 +54,6 @@ struct UIPlacement {
 // a canvas covers the screen. Outside any canvas the screen is taken as the parent.
 UIPlacement PlaceUI(const Object& object);
 // One step of placing: a rectangle with these anchors under a parent placed at `parent`.
-UIPlacement PlaceUnder(const UIPlacement& parent, const RectSpec& r, glm::vec2 localScale);
+UIPlacement PlaceUnder(const UIPlacement& parent, const RectLayout& r, glm::vec2 localScale);
 
 }  // namespace sg

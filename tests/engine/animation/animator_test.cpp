@@ -20,7 +20,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallAnimation(t.app);
-    auto spec = ParseYaml(R"(
+    auto parsed = ParseYaml(R"(
 start: Idle
 states:
   Idle: {length: 1, loop: true, tracks: [{object: Tail, property: rotation, keys: [[0, 0], [0.5, 10], [1, 0]]}],
@@ -33,8 +33,8 @@ transitions:
   - {from: Wave, to: Idle, exit: true}
   - {from: any, to: Sad, bool: IsSad}
 )",
-                          "cat.yaml", nullptr);
-    ASSERT_TRUE(spec);
+                            "cat.yaml", nullptr);
+    ASSERT_TRUE(parsed);
     Object& cat = t.app.CreateObject("Cat");
     t.app.CreateObject("Tail", &cat);
     cue = &cat.Add<Cue>();
@@ -42,7 +42,7 @@ transitions:
     t.app.BeginBuild();
     animator = &cat.Add<Animator>();
     NullResolver r;
-    for (auto& [k, v] : spec->AsMap()) animator->type().FindField(k)->set(*animator, v, r);
+    for (auto& [k, v] : parsed->AsMap()) animator->type().FindField(k)->set(*animator, v, r);
     t.app.EndBuild(&cat);
   }
   test::TestApp t;

@@ -14,7 +14,7 @@ TEST(UIRect, AnchorsPivotAndSizeResolveAgainstTheParent) {
   parent.scale = 0.5f;  // screen pixels per reference pixel
   struct Case {
     const char* what;
-    RectSpec spec;
+    RectLayout rectLayout;
     glm::vec2 scale;
     glm::vec2 min, size;
   } cases[] = {
@@ -45,7 +45,7 @@ TEST(UIRect, AnchorsPivotAndSizeResolveAgainstTheParent) {
        {100, 100}},
   };
   for (const Case& c : cases) {
-    UIPlacement p = PlaceUnder(parent, c.spec, c.scale);
+    UIPlacement p = PlaceUnder(parent, c.rectLayout, c.scale);
     EXPECT_NEAR(p.rect.min.x, c.min.x, 1e-3) << c.what;
     EXPECT_NEAR(p.rect.min.y, c.min.y, 1e-3) << c.what;
     EXPECT_NEAR(p.rect.size.x, c.size.x, 1e-3) << c.what;
