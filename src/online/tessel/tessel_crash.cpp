@@ -47,14 +47,10 @@ TesselCrashChannel FindChannel(const std::string& className) {
 // The configured channels, when crash reporting is switched on; empty pieces are skipped.
 // Without a configuration to read (no adapter) there are none.
 std::vector<std::string> ConfiguredChannels() {
-  std::string list;
-  try {
-    if (!TesselTools::GetConfig<bool>("CRASH_REPORT_ENABLE", false)) return {};
-    list = TesselTools::GetConfig<std::string>("CRASH_REPORT_CHANNEL", "Mendle");
-  } catch (...) {
-    TesselLog::LogError("no crash channels: " + DescribeFailure(std::current_exception()));
-    return {};
-  }
+  std::string list = TesselGuard("ConfiguredChannels", std::string(), [] {
+    if (!TesselTools::GetConfig<bool>("CRASH_REPORT_ENABLE", false)) return std::string();
+    return TesselTools::GetConfig<std::string>("CRASH_REPORT_CHANNEL", "Mendle");
+  });
   std::vector<std::string> pieces;
   size_t start = 0;
   for (;;) {

@@ -25,6 +25,14 @@ std::vector<ViglaInstructionPopUp*> PopUps(Application& app) {
   return out;
 }
 
+// The service drops the session and refuses the token until the clock is set back.
+void CutOffWithAStaleToken(LoginPhone& phone) {
+  ASSERT_EQ(test::CloudDoor(R"({"advance_clock": 100000})"), 0);
+  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 4, "code": 25, "ext2": 0}})"), 0);
+  phone.t.Frames(2);
+  ASSERT_TRUE(phone.reconnect->isNetWorkFail);
+}
+
 TEST_F(LoginRoadTest, ADropAfterTheLoginIsMendedAndCountedAfresh) {
   LoginPhone phone(Folder("phone"), serviceFile);
   ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
@@ -48,10 +56,7 @@ TEST_F(LoginRoadTest, ElevenFailedAttemptsEndInTheNetworkPopUp) {
   LoginPhone phone(Folder("phone"), serviceFile);
   ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
   auto* handler = phone.reconnect;
-  ASSERT_EQ(test::CloudDoor(R"({"advance_clock": 100000})"), 0);  // the token is no good now
-  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 4, "code": 25, "ext2": 0}})"), 0);
-  phone.t.Frames(2);
-  ASSERT_TRUE(handler->isNetWorkFail);
+  ASSERT_NO_FATAL_FAILURE(CutOffWithAStaleToken(phone));
   ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 3, "code": 2}})"), 0);  // ignored meanwhile
   phone.t.Seconds(7 * 10 + 3);
   EXPECT_EQ(handler->reconectCount, 11);
@@ -72,10 +77,7 @@ TEST_F(LoginRoadTest, AnEleventhAttemptThatWorksShowsNoPopUp) {
   LoginPhone phone(Folder("phone"), serviceFile);
   ASSERT_TRUE(phone.LogInWith(&LoginScene::onGuestLoginBtnClick));
   auto* handler = phone.reconnect;
-  ASSERT_EQ(test::CloudDoor(R"({"advance_clock": 100000})"), 0);  // the token is no good now
-  ASSERT_EQ(test::CloudDoor(R"({"drop": {"state": 4, "code": 25, "ext2": 0}})"), 0);
-  phone.t.Frames(2);
-  ASSERT_TRUE(handler->isNetWorkFail);
+  ASSERT_NO_FATAL_FAILURE(CutOffWithAStaleToken(phone));
   phone.t.Seconds(7 * 9 + 3);
   ASSERT_EQ(handler->reconectCount, 10);
   test::CloudDoor(R"({"advance_clock": -100000})");  // the service takes the token again
