@@ -29,16 +29,30 @@ Driver::~Driver() {
   host_.reset();
 }
 
+namespace {
+void FreshDataFolder(const fs::path& dir, const std::string& saveText) {
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  if (!saveText.empty()) files::WriteAtomic(dir / "saveData.txt", saveText);
+}
+}  // namespace
+
 void Driver::Launch(const std::string& saveText) {
   game_.reset();
-  std::error_code ec;
-  fs::remove_all(options_.dataDir, ec);
-  fs::create_directories(options_.dataDir, ec);
-  if (!saveText.empty()) files::WriteAtomic(options_.dataDir / "saveData.txt", saveText);
+  FreshDataFolder(options_.dataDir, saveText);
   Relaunch();
 }
 
-void Driver::Relaunch() {
+void Driver::LaunchInScene(const std::string& scene, const std::string& saveText) {
+  game_.reset();
+  FreshDataFolder(options_.dataDir, saveText);
+  Start(scene, true);
+}
+
+void Driver::Relaunch() { Start("", false); }
+
+void Driver::Start(const std::string& scene, bool editor) {
   game_.reset();
   host_.reset();
   host_ = std::make_unique<HeadlessHost>(HeadlessOptions{options_.fps, options_.size});
@@ -52,9 +66,11 @@ void Driver::Relaunch() {
   g.dataDir = options_.dataDir;
   g.seed = options_.seed;
   g.silent = true;
+  g.editor = editor;
   ResolveDefaults(g.settings, fs::canonical("/proc/self/exe").parent_path(), g.dataDir);
   game_ = std::make_unique<Game>(*host_, g);
-  if (!game_->Boot(g.settings.first_scene)) Fail("the first scene does not load");
+  const std::string& first = scene.empty() ? g.settings.first_scene : scene;
+  if (!game_->Boot(first)) Fail("the scene \"" + first + "\" does not load");
 }
 
 Application& Driver::app() { return game_->app(); }

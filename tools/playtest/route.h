@@ -55,6 +55,9 @@ class Driver {
   void Launch(const std::string& saveText = "");
   // The same device started again: the data folder and the service file are kept.
   void Relaunch();
+  // A new device started in one scene as the development run does (`--editor --scene`), for
+  // working on a level alone. The chapter routes never use it: they play from Launch.
+  void LaunchInScene(const std::string& scene, const std::string& saveText = "");
 
   // ---- Looking (to aim, and to check at the end)
   Application& app();
@@ -90,6 +93,7 @@ class Driver {
 
  private:
   void Step(int frames = 1);
+  void Start(const std::string& scene, bool editor);
   void Fail(const std::string& why);
   DriverOptions options_;
   std::unique_ptr<HeadlessHost> host_;
