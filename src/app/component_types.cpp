@@ -23,7 +23,7 @@
 #include "engine/ui/media_volume_overlay.h"
 #include "engine/ui/register.h"
 #include "engine/ui/world_button.h"
-#include "levels/chapter1/level01_studio.h"
+#include "levels/chapter1/register.h"
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
 #include "levels/common/menu_button_controller.h"
@@ -103,7 +103,7 @@ void RegisterComponentTypes() {
   r.Add<PermissionsState>("PermissionsState");
   r.Add<TitleController>("TitleController");
   // Chapter 1
-  r.Add<LevelController_1>("LevelController_1");
+  RegisterChapter1Types(r);
   r.Add<CastController>("CastController");
   r.Add<LocalazationController>("LocalazationController");
   r.Add<ShadowGenerator>("ShadowGenerator");
