@@ -41,6 +41,15 @@ TEST(DemoScene, DrawsTheRoomAndTakesATap) {
   Renderer& r = *host.renderer();
   EXPECT_EQ(r.lastFrame().quads, 34);
   EXPECT_EQ(r.lastFrame().drawCalls, 1);
+  EXPECT_EQ(r.lastFrame().pictures, 1);
+
+  // Once nothing draws the room's sheet, its texture is let go a second later, not at once.
+  for (const auto& o : app.scene().roots()) app.Destroy(*o);
+  host.Step(app);
+  r.DrawOffscreen({64, 64});
+  EXPECT_EQ(r.lastFrame().pictures, 1);
+  for (int i = 0; i < 60; ++i) r.DrawOffscreen({64, 64});
+  EXPECT_EQ(r.lastFrame().pictures, 0);
 
   // Speed is measured by `playtest bench`, not asserted here: a loaded machine would fail it.
   std::filesystem::remove_all(root);

@@ -124,8 +124,12 @@ void Batch::Begin(const glm::mat4& toClip, const Camera* camera, glm::ivec2 scre
 
 const Texture& Batch::FileTexture(const std::filesystem::path& picture) {
   std::string key = picture.string();
-  if (auto it = files_.find(key); it != files_.end()) return it->second;
+  if (auto it = files_.find(key); it != files_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
   Texture& t = files_[key];
+  t.lastUsed = frame_;
   std::string error;
   if (auto image = LoadPng(picture, &error)) {
     t.size = image->size();
@@ -147,6 +151,24 @@ GLuint Batch::ImageTexture(const std::shared_ptr<const Image>& image) {
   }
   e.image = image;
   return e.id;
+}
+
+void Batch::EndFrame(uint64_t keepFrames) {
+  ForgetUnusedImages();
+  ForgetUnusedFiles(keepFrames);
+  ++frame_;
+}
+
+void Batch::ForgetUnusedFiles(uint64_t keepFrames) {
+  for (auto it = files_.begin(); it != files_.end();) {
+    // A picture that failed to load stays remembered, so that its error is logged once.
+    if (it->second.id && frame_ - it->second.lastUsed > keepFrames) {
+      glDeleteTextures(1, &it->second.id);
+      it = files_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void Batch::ForgetUnusedImages() {

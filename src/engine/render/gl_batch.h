@@ -23,6 +23,7 @@ struct Vertex {
 struct Texture {
   GLuint id = 0;
   glm::ivec2 size{0};
+  uint64_t lastUsed = 0;  // the frame it was last drawn or measured in
 };
 
 // Quads gathered for one pass (a camera, or the screen), drawn with one call per run of quads
@@ -48,7 +49,11 @@ class Batch : public Painter {
   void PushClip(glm::ivec4 rect) override;
   void PopClip() override;
 
-  void ForgetUnusedImages();
+  // Ends a frame: lets go of the textures of images that are gone, and of picture files not
+  // drawn for `keepFrames` frames (the scene that used them has left); they load again when
+  // drawn again.
+  void EndFrame(uint64_t keepFrames);
+  int picturesHeld() const { return int(files_.size()); }
 
  private:
   struct Run {
@@ -58,6 +63,8 @@ class Batch : public Painter {
   };
   const Texture& FileTexture(const std::filesystem::path& picture);
   GLuint ImageTexture(const std::shared_ptr<const Image>& image);
+  void ForgetUnusedImages();
+  void ForgetUnusedFiles(uint64_t keepFrames);
   void Add(GLuint texture, const Quad& quad);
 
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
@@ -69,6 +76,7 @@ class Batch : public Painter {
   glm::mat4 toClip_{1};
   glm::ivec2 origin_{0};
   int quadCount_ = 0;
+  uint64_t frame_ = 0;
   std::map<std::string, Texture> files_;
   struct ImageEntry {
     std::weak_ptr<const Image> image;

@@ -143,7 +143,10 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     stats_.drawCalls += batch.End();
   }
   for (Camera* c : cameras) c->SetTargetSize({0, 0});
-  batch.ForgetUnusedImages();
+  // A second at 60 frames: long enough for what blinks or comes back within a scene, short
+  // enough that a scene's pictures are let go soon after it has been left.
+  batch.EndFrame(60);
+  stats_.pictures = batch.picturesHeld();
   stats_.cpuMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
