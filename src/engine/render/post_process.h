@@ -1,6 +1,6 @@
 // The intensities of the screen effects a scene may use: chromatic aberration, film grain and
-// vignette, 0 (off) to 1, held on a scene's camera object. The renderer does not draw them yet:
-// the effects come with the first scene that needs them.
+// vignette, 0 (off) to 1, held on a scene's camera object. The renderer draws that camera's
+// picture through them (screen_effects.cpp); the interface above it stays sharp.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl_batch.h"
+#include "engine/render/post_process.h"
+#include "engine/render/screen_effects.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 
@@ -58,6 +60,7 @@ void SortForCamera(std::vector<Entry*>& list, const Camera& cam) {
 
 struct Renderer::Impl {
   gl::Batch batch;
+  gl::ScreenEffects effects;
   GLuint fbo = 0, colour = 0;
   glm::ivec2 fboSize{0};
 };
@@ -108,14 +111,27 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
   std::vector<Entry> world, overlay;
   Collect(world, overlay, stats_.skipped);
   gl::Batch& batch = impl_->batch;
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   for (Camera* cam : cameras) {
     glm::vec4 r = cam->pixelRect();
     glm::ivec4 vp(screen.x + int(r.x), screen.y + int(r.y), int(r.z), int(r.w));
     if (vp.z <= 0 || vp.w <= 0) continue;
-    glViewport(vp.x, vp.y, vp.z, vp.w);
+    // A camera with screen effects draws into a picture of its own first; its viewport is
+    // then that picture's whole, and the screen's origin moves with it.
+    auto* fx = cam->object().Get<PostProcessProfile>();
+    bool effects = fx && fx->enabled() && fx->anyOn();
+    glm::ivec4 drawVp = vp;
+    glm::ivec2 origin(screen.x, screen.y);
+    if (effects) {
+      impl_->effects.Begin({vp.z, vp.w});
+      drawVp = {0, 0, vp.z, vp.w};
+      origin -= glm::ivec2(vp.x, vp.y);
+    }
+    glViewport(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
     if (cam->clearFlags == CameraClear::SolidColor) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(vp.x, vp.y, vp.z, vp.w);
+      glScissor(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
       glm::vec4 c = cam->clearColor;
       glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
       glClear(GL_COLOR_BUFFER_BIT);
@@ -125,10 +141,14 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     for (Entry& e : world)
       if (cam->Sees(e.drawable->object().layer)) seen.push_back(&e);
     SortForCamera(seen, *cam);
-    batch.Begin(cam->viewProjection(), cam, size, {screen.x, screen.y}, vp);
+    batch.Begin(cam->viewProjection(), cam, size, origin, drawVp);
     for (Entry* e : seen) e->drawable->Draw(batch);
     stats_.quads += batch.quads();
     stats_.drawCalls += batch.End();
+    if (effects) {
+      impl_->effects.End(GLuint(target), vp, *fx);
+      ++stats_.drawCalls;
+    }
   }
 
   if (!overlay.empty()) {

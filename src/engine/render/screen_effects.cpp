@@ -1,0 +1,137 @@
+#include "engine/render/screen_effects.h"
+
+#include <string>
+
+#include "engine/render/post_process.h"
+#include "engine/scene/log.h"
+
+namespace sg::gl {
+namespace {
+
+// One triangle that covers the whole viewport; its corners come from the vertex number.
+const char* kVertexShader = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The picture is premultiplied, and stays so: the fringes move red and blue apart, the
+// vignette darkens towards the corners, the grain adds a little noise where there is colour.
+const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+precision highp int;
+uniform sampler2D scene;
+uniform float aberration;
+uniform float grain;
+uniform float vignette;
+uniform float frame;
+uniform float aspect;
+in vec2 vUv;
+out vec4 colour;
+// An integer hash of the pixel and the frame, from 0 to 1: the same on every driver.
+float Noise(uvec2 p, uint f) {
+  uint h = p.x * 1973u + p.y * 9277u + f * 26699u;
+  h = (h ^ (h >> 13u)) * 1274126177u;
+  h ^= h >> 16u;
+  return float(h & 1023u) / 1023.0;
+}
+void main() {
+  vec2 fromMiddle = vUv - 0.5;
+  vec2 shift = fromMiddle * aberration * 0.02;
+  vec4 c = texture(scene, vUv);
+  c.r = texture(scene, vUv + shift).r;
+  c.b = texture(scene, vUv - shift).b;
+  float reach = length(fromMiddle * vec2(aspect, 1.0)) / length(vec2(aspect, 1.0) * 0.5);
+  c.rgb *= 1.0 - vignette * 0.75 * smoothstep(0.45, 1.0, reach);
+  float n = Noise(uvec2(gl_FragCoord.xy), uint(frame)) - 0.5;
+  c.rgb = clamp(c.rgb + n * grain * 0.2 * c.a, 0.0, c.a);
+  colour = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char text[1024] = {};
+    glGetShaderInfoLog(s, sizeof text, nullptr, text);
+    log::Error(std::string("screen effects shader: ") + text);
+  }
+  return s;
+}
+}  // namespace
+
+ScreenEffects::ScreenEffects() {
+  program_ = glCreateProgram();
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  aberrationLoc_ = glGetUniformLocation(program_, "aberration");
+  grainLoc_ = glGetUniformLocation(program_, "grain");
+  vignetteLoc_ = glGetUniformLocation(program_, "vignette");
+  frameLoc_ = glGetUniformLocation(program_, "frame");
+  aspectLoc_ = glGetUniformLocation(program_, "aspect");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "scene"), 0);
+  glGenVertexArrays(1, &vao_);
+}
+
+ScreenEffects::~ScreenEffects() {
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (texture_) glDeleteTextures(1, &texture_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+void ScreenEffects::Begin(glm::ivec2 size) {
+  if (size != size_) {
+    if (!texture_) glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!fbo_) glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+      log::Error("screen effects: framebuffer incomplete");
+    size_ = size;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ScreenEffects::End(GLuint target, glm::ivec4 viewport, const PostProcessProfile& profile) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glUseProgram(program_);
+  glUniform1f(aberrationLoc_, profile.chromaticAberration);
+  glUniform1f(grainLoc_, profile.grain);
+  glUniform1f(vignetteLoc_, profile.vignette);
+  glUniform1f(frameLoc_, float(frame_++ % 1024));
+  glUniform1f(aspectLoc_, size_.y > 0 ? float(size_.x) / float(size_.y) : 1.f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindVertexArray(vao_);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+}  // namespace sg::gl

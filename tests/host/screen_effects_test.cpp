@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "engine/input/input.h"
+#include "engine/render/post_process.h"
+#include "engine/render/renderer.h"
+#include "host/demo_scene.h"
+#include "host/headless/headless_host.h"
+
+namespace sg {
+namespace {
+
+int Brightness(glm::u8vec4 p) { return p.r + p.g + p.b; }
+
+class ScreenEffectsTest : public ::testing::Test {
+ protected:
+  ScreenEffectsTest() {
+    demo::WriteDemoSheet(root);
+    demo::BuildDemoRoom(app);
+    host.Step(app);
+    profile = &app.Find("Main Camera")->Add<PostProcessProfile>();
+  }
+  ~ScreenEffectsTest() override { std::filesystem::remove_all(root); }
+  Image Draw() { return host.Capture().value_or(Image()); }
+
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("sg-fx-" + std::to_string(::getpid()));
+  HeadlessHost host{{.size = {320, 180}}};
+  Input input;
+  Application app{host, input, 1};
+  PostProcessProfile* profile = nullptr;
+};
+
+TEST_F(ScreenEffectsTest, EachEffectChangesThePictureAsItShould) {
+  Image plain = Draw();
+
+  // All at zero: the picture is the plain one, pixel for pixel.
+  EXPECT_EQ(Draw().At(3, 3), plain.At(3, 3));
+  EXPECT_EQ(Draw().At(200, 120), plain.At(200, 120));
+
+  // The vignette darkens the corners and leaves the middle.
+  profile->vignette = 1;
+  Image vignette = Draw();
+  EXPECT_LT(Brightness(vignette.At(2, 2)), Brightness(plain.At(2, 2)) - 60);
+  EXPECT_NEAR(Brightness(vignette.At(160, 90)), Brightness(plain.At(160, 90)), 3);
+  profile->vignette = 0;
+
+  // The fringes leave the middle alone and part red from blue towards the edges: somewhere
+  // along the picture's width the two disagree with the plain picture.
+  profile->chromaticAberration = 1;
+  Image fringe = Draw();
+  EXPECT_EQ(fringe.At(160, 90), plain.At(160, 90));
+  int changed = 0;
+  for (int x = 0; x < 320; ++x) changed += fringe.At(x, 100) != plain.At(x, 100);
+  EXPECT_GT(changed, 10);
+  profile->chromaticAberration = 0;
+
+  // The grain is different in every frame.
+  profile->grain = 1;
+  Image a = Draw(), b = Draw();
+  int differ = 0;
+  for (int x = 0; x < 320; x += 4) differ += a.At(x, 60) != b.At(x, 60);
+  EXPECT_GT(differ, 20);
+}
+
+}  // namespace
+}  // namespace sg
