@@ -2,12 +2,14 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite.h"
 
 namespace sg {
 void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Add<Camera>("Camera");
   registry.Add<Sprite>("Sprite");
+  registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<MeshRenderer>("MeshRenderer");
 }
 }  // namespace sg
