@@ -26,10 +26,14 @@ void main() {
 const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D picture;
+uniform float cutoff;  // above 0 only while a mask's shape is written
 in vec2 vUv;
 in vec4 vTint;
 out vec4 colour;
-void main() { colour = texture(picture, vUv) * vTint; }
+void main() {
+  colour = texture(picture, vUv) * vTint;
+  if (cutoff > 0.0 && colour.a < cutoff) discard;
+}
 )";
 
 GLuint Compile(GLenum kind, const char* source) {
@@ -77,6 +81,7 @@ Batch::Batch() {
   glDeleteShader(vs);
   glDeleteShader(fs);
   toClipLoc_ = glGetUniformLocation(program_, "toClip");
+  cutoffLoc_ = glGetUniformLocation(program_, "cutoff");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "picture"), 0);
 
@@ -207,6 +212,29 @@ void Batch::PushClip(glm::ivec4 rect) {
   clips_.push_back(Intersect(clips_.back(), rect));
 }
 
+void Batch::SetMasking(Masking masking, float cutoff) {
+  masking_ = masking;
+  cutoff_ = masking == Masking::WriteMask ? std::max(cutoff, 0.001f) : 0.f;
+}
+
+// Masks write 1 into the stencil where their picture is solid and nothing into the colours;
+// masked drawing passes only where the stencil is 1 (inside) or is not (outside).
+void Batch::ApplyMasking(const Run& run) {
+  glUniform1f(cutoffLoc_, run.cutoff);
+  bool writing = run.masking == Masking::WriteMask;
+  glColorMask(!writing, !writing, !writing, !writing);
+  if (run.masking == Masking::None) {
+    glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
+  GLenum test = writing                                ? GL_ALWAYS
+                : run.masking == Masking::InsideMask ? GL_EQUAL
+                                                     : GL_NOTEQUAL;
+  glStencilFunc(test, 1, 0xFF);
+}
+
 void Batch::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
@@ -214,8 +242,9 @@ void Batch::PopClip() {
 void Batch::Add(GLuint texture, const Quad& q) {
   glm::ivec4 clip = clips_.back();
   if (clip.z <= 0 || clip.w <= 0) return;
-  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip)
-    runs_.push_back({texture, quadCount_, 0, clip});
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip ||
+      runs_.back().masking != masking_)
+    runs_.push_back({texture, quadCount_, 0, clip, masking_, cutoff_});
   ++runs_.back().count;
   ++quadCount_;
   float a = q.color.a;
@@ -248,13 +277,18 @@ int Batch::End() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   for (const Run& run : runs_) {
+    ApplyMasking(run);
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glScissor(run.clip.x, run.clip.y, run.clip.z, run.clip.w);
     glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
                    (void*)(size_t(run.firstQuad) * 6 * sizeof(GLuint)));
   }
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glUniform1f(cutoffLoc_, 0);
   glBindVertexArray(0);
+  masking_ = Masking::None;
   int calls = int(runs_.size());
   runs_.clear();
   vertices_.clear();

@@ -48,6 +48,7 @@ class Batch : public Painter {
   glm::ivec2 PictureSize(const std::filesystem::path& picture) override;
   void PushClip(glm::ivec4 rect) override;
   void PopClip() override;
+  void SetMasking(Masking masking, float cutoff) override;
 
   // Ends a frame: lets go of the textures of images that are gone, and of picture files not
   // drawn for `keepFrames` frames (the scene that used them has left); they load again when
@@ -60,7 +61,10 @@ class Batch : public Painter {
     GLuint texture;
     int firstQuad, count;
     glm::ivec4 clip;  // in framebuffer pixels; width < 0 for none
+    Masking masking;
+    float cutoff;
   };
+  void ApplyMasking(const Run& run);
   const Texture& FileTexture(const std::filesystem::path& picture);
   GLuint ImageTexture(const std::shared_ptr<const Image>& image);
   void ForgetUnusedImages();
@@ -68,7 +72,9 @@ class Batch : public Painter {
   void Add(GLuint texture, const Quad& quad);
 
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  GLint toClipLoc_ = -1;
+  GLint toClipLoc_ = -1, cutoffLoc_ = -1;
+  Masking masking_ = Masking::None;
+  float cutoff_ = 0;
   size_t indexCapacity_ = 0;  // quads the index buffer covers
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;

@@ -16,6 +16,11 @@ class Camera;
 class Image;
 struct SpriteFrame;
 
+// How what is drawn meets the sprite masks of its camera: not at all (0), shown only inside (1)
+// or only outside (2) the masks, or writing a mask's shape (its pixels above a cut-off alpha).
+// Scene data names the first three by number.
+enum class Masking { None = 0, InsideMask = 1, OutsideMask = 2, WriteMask = 3 };
+
 struct Quad {
   glm::vec3 corners[4];  // bottom left, bottom right, top right, top left
   glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};  // 0..1, from the picture's top left
@@ -38,6 +43,9 @@ class Painter {
   // bottom left), inside any limit already set. Pops return to the one before.
   virtual void PushClip(glm::ivec4 rect) = 0;
   virtual void PopClip() = 0;
+  // Applies to what is drawn next, until set again; `cutoff` is the alpha a mask's pixel needs.
+  // A painter that cannot mask (a test's recorder) draws everything as if unmasked.
+  virtual void SetMasking(Masking /*masking*/, float /*cutoff*/ = 0.2f) {}
 
   // A baked sprite over `rect` (left, bottom, width, height in the model's units), placed by
   // `model`. Flipping mirrors the picture inside the rect.

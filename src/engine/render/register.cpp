@@ -9,6 +9,7 @@ namespace sg {
 void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Add<Camera>("Camera");
   registry.Add<Sprite>("Sprite");
+  registry.Add<SpriteMask>("SpriteMask");
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<MeshRenderer>("MeshRenderer");
 }

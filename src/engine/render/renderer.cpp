@@ -11,6 +11,7 @@
 #include "engine/render/gl_batch.h"
 #include "engine/render/post_process.h"
 #include "engine/render/screen_effects.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 
@@ -61,7 +62,7 @@ void SortForCamera(std::vector<Entry*>& list, const Camera& cam) {
 struct Renderer::Impl {
   gl::Batch batch;
   gl::ScreenEffects effects;
-  GLuint fbo = 0, colour = 0;
+  GLuint fbo = 0, colour = 0, stencil = 0;
   glm::ivec2 fboSize{0};
 };
 
@@ -70,6 +71,7 @@ Renderer::~Renderer() {
   if (impl_->fbo) {
     glDeleteFramebuffers(1, &impl_->fbo);
     glDeleteRenderbuffers(1, &impl_->colour);
+    glDeleteRenderbuffers(1, &impl_->stencil);
   }
 }
 
@@ -141,6 +143,22 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     for (Entry& e : world)
       if (cam->Sees(e.drawable->object().layer)) seen.push_back(&e);
     SortForCamera(seen, *cam);
+    // The masks go down first, into a stencil cleared for this camera.
+    std::vector<Entry*> ordered;
+    ordered.reserve(seen.size());
+    for (Entry* e : seen)
+      if (dynamic_cast<const SpriteMask*>(e->drawable)) ordered.push_back(e);
+    bool masked = !ordered.empty();
+    for (Entry* e : seen)
+      if (!dynamic_cast<const SpriteMask*>(e->drawable)) ordered.push_back(e);
+    seen.swap(ordered);
+    if (masked) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
+      glClearStencil(0);
+      glClear(GL_STENCIL_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
     batch.Begin(cam->viewProjection(), cam, size, origin, drawVp);
     for (Entry* e : seen) e->drawable->Draw(batch);
     stats_.quads += batch.quads();
@@ -177,13 +195,19 @@ void Renderer::DrawOffscreen(glm::ivec2 size) {
     if (m.fbo) {
       glDeleteFramebuffers(1, &m.fbo);
       glDeleteRenderbuffers(1, &m.colour);
+      glDeleteRenderbuffers(1, &m.stencil);
     }
     glGenFramebuffers(1, &m.fbo);
     glGenRenderbuffers(1, &m.colour);
     glBindRenderbuffer(GL_RENDERBUFFER, m.colour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glGenRenderbuffers(1, &m.stencil);  // sprite masks need one, as the window has
+    glBindRenderbuffer(GL_RENDERBUFFER, m.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              m.stencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
       log::Error("offscreen picture: framebuffer incomplete");
     m.fboSize = size;

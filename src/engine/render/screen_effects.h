@@ -27,7 +27,7 @@ class ScreenEffects {
   void End(GLuint target, glm::ivec4 viewport, const PostProcessProfile& profile);
 
  private:
-  GLuint program_ = 0, vao_ = 0, fbo_ = 0, texture_ = 0;
+  GLuint program_ = 0, vao_ = 0, fbo_ = 0, texture_ = 0, stencil_ = 0;
   GLint aberrationLoc_ = -1, grainLoc_ = -1, vignetteLoc_ = -1, frameLoc_ = -1, aspectLoc_ = -1;
   glm::ivec2 size_{0};
   unsigned frame_ = 0;  // moves the grain on; no clock, so a replay draws the same grain

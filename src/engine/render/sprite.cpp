@@ -14,6 +14,7 @@ void Sprite::Describe(Schema<Sprite>& s) {
   s.Field("sortingOrder", &Sprite::sortingOrder);
   s.Field("flipX", &Sprite::flipX);
   s.Field("flipY", &Sprite::flipY);
+  s.Field("maskInteraction", &Sprite::maskInteraction);
   s.Operation("SetSprite", &Sprite::SetSprite);
   s.Operation("SetColor", &Sprite::SetColor);
 }
@@ -59,7 +60,32 @@ bool Sprite::WorldCorners(glm::vec3 out[4]) const {
 void Sprite::Draw(Painter& painter) {
   const SpriteFrame* f = frame();
   if (!f) return;
+  if (maskInteraction != Masking::None) painter.SetMasking(maskInteraction);
   painter.DrawSprite(*f, transform().WorldMatrix(), f->localRect(), color, flipX, flipY);
+  if (maskInteraction != Masking::None) painter.SetMasking(Masking::None);
+}
+
+void SpriteMask::Describe(Schema<SpriteMask>& s) {
+  s.Field("sprite", &SpriteMask::sprite, [](const std::string& name, const Value& at, Resolver& r) {
+    if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
+    r.Fail(at, "no sprite named \"" + name + "\"");
+    return false;
+  });
+  s.Field("alphaCutoff", &SpriteMask::alphaCutoff);
+}
+
+const SpriteFrame* SpriteMask::frame() const {
+  return sprite.empty() ? nullptr : SpriteLibrary::Get().Find(sprite);
+}
+
+bool SpriteMask::visible() const { return frame() != nullptr; }
+
+void SpriteMask::Draw(Painter& painter) {
+  const SpriteFrame* f = frame();
+  if (!f) return;
+  painter.SetMasking(Masking::WriteMask, alphaCutoff);
+  painter.DrawSprite(*f, transform().WorldMatrix(), f->localRect(), glm::vec4(1));
+  painter.SetMasking(Masking::None);
 }
 
 }  // namespace sg

@@ -19,6 +19,7 @@ class Sprite : public Drawable, public Tintable {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+  Masking maskInteraction = Masking::None;  // 0 unmasked, 1 only inside masks, 2 only outside
 
   static void Describe(Schema<Sprite>& s);
 
@@ -42,6 +43,22 @@ class Sprite : public Drawable, public Tintable {
   mutable const SpriteFrame* frame_ = nullptr;
   mutable std::string resolved_;  // the name frame_ belongs to
   bool placed_ = false;
+};
+
+// A sprite mask: its picture is not drawn but marks where masked sprites of its camera show
+// (`maskInteraction` InsideMask) or do not (OutsideMask). Every mask a camera sees is laid
+// before anything else that camera draws.
+class SpriteMask : public Drawable {
+ public:
+  std::string sprite;
+  float alphaCutoff = 0.2f;  // the picture's pixels at least this solid belong to the mask
+
+  static void Describe(Schema<SpriteMask>& s);
+  bool visible() const override;
+  void Draw(Painter& painter) override;
+
+ private:
+  const SpriteFrame* frame() const;
 };
 
 }  // namespace sg

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/post_process.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "host/demo_scene.h"
 #include "host/headless/headless_host.h"
 
@@ -62,6 +63,26 @@ TEST_F(ScreenEffectsTest, EachEffectChangesThePictureAsItShould) {
   int differ = 0;
   for (int x = 0; x < 320; x += 4) differ += a.At(x, 60) != b.At(x, 60);
   EXPECT_GT(differ, 20);
+}
+
+// A disc-shaped mask over the middle of the room: the backdrop shown only inside it leaves the
+// camera's clear colour around, and a sprite shown only outside leaves a hole.
+TEST_F(ScreenEffectsTest, MasksShowSpritesOnlyInsideOrOutsideTheirShape) {
+  Object& mask = app.CreateObject("Mask");
+  mask.transform().SetPosition({0, 0, 0});
+  mask.transform().SetLocalScale(glm::vec3(4));
+  mask.Add<SpriteMask>().sprite = "demo/room/disc";
+  for (const auto& o : app.scene().roots())
+    if (auto* s = o->Get<Sprite>()) s->maskInteraction = Masking::InsideMask;
+  Image inside = Draw();
+  glm::u8vec4 clear = inside.At(2, 2);  // a corner: outside the disc, nothing but the clear
+  EXPECT_NE(inside.At(160, 90), clear);
+
+  for (const auto& o : app.scene().roots())
+    if (auto* s = o->Get<Sprite>()) s->maskInteraction = Masking::OutsideMask;
+  Image outside = Draw();
+  EXPECT_NE(outside.At(2, 2), clear);  // the room again at the corner
+  EXPECT_EQ(outside.At(160, 90), clear);  // and a hole in the middle
 }
 
 }  // namespace
