@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "engine/input/input.h"
+#include "engine/render/lit_mesh.h"
 #include "engine/render/post_process.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -83,6 +84,32 @@ TEST_F(ScreenEffectsTest, MasksShowSpritesOnlyInsideOrOutsideTheirShape) {
   Image outside = Draw();
   EXPECT_NE(outside.At(2, 2), clear);  // the room again at the corner
   EXPECT_EQ(outside.At(160, 90), clear);  // and a hole in the middle
+}
+
+// A lit box in front of the room: its middle shows the box's shaded colour, and with an
+// outline a ring of exactly the outline's colour appears round it.
+TEST_F(ScreenEffectsTest, SolidPartsAreLitAndOutlined) {
+  Object& box = app.CreateObject("Box");
+  box.transform().SetPosition({0, 0, -5});
+  auto& mesh = box.Add<LitMesh>();
+  mesh.size = {3, 3, 3};
+  mesh.color = Color(0.35f, 0.52f, 0.66f, 1);
+  mesh.outlineColor = Color(1, 0, 0, 1);
+  mesh.Awake();
+  Image plain = Draw();
+  glm::u8vec4 middle = plain.At(160, 90);
+  EXPECT_LT(middle.r, middle.b);  // blue, not the room's warm wall
+  auto reds = [](const Image& im) {
+    int n = 0;
+    for (int y = 0; y < 180; ++y)
+      for (int x = 0; x < 320; ++x) n += im.At(x, y) == glm::u8vec4(255, 0, 0, 255);
+    return n;
+  };
+  EXPECT_EQ(reds(plain), 0);
+  mesh.outlineWidth = 0.15f;
+  Image outlined = Draw();
+  EXPECT_GT(reds(outlined), 100);
+  EXPECT_EQ(outlined.At(160, 90), middle);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/mesh3d.h"
 #include "engine/scene/log.h"
 
 namespace sg::gl {
@@ -33,6 +34,43 @@ out vec4 colour;
 void main() {
   colour = texture(picture, vUv) * vTint;
   if (cutoff > 0.0 && colour.a < cutoff) discard;
+}
+)";
+
+// Solid parts: lit by one directional light over an ambient, or (lit = 0) in one flat colour,
+// which is how their outline is drawn: the back faces pushed out from the part's middle, which
+// keeps the shell closed at a box's corners (the parts are convex and centred on their origin).
+const char* kMeshVertexShader = R"(#version 300 es
+uniform mat4 toClip;
+uniform mat4 model;
+uniform mat3 normalMatrix;
+uniform float push;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+out vec3 vNormal;
+void main() {
+  vec3 n = normalize(normalMatrix * normal);
+  vec4 world = model * vec4(position, 1.0);
+  vec3 away = world.xyz - (model * vec4(0.0, 0.0, 0.0, 1.0)).xyz;
+  if (length(away) > 0.0) world.xyz += normalize(away) * push;
+  vNormal = n;
+  gl_Position = toClip * world;
+}
+)";
+
+const char* kMeshFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 colour;
+uniform float lit;
+uniform vec3 lightDir;
+uniform vec3 lightColour;
+uniform vec3 ambient;
+in vec3 vNormal;
+out vec4 result;
+void main() {
+  float facing = max(dot(normalize(vNormal), -lightDir), 0.0);
+  vec3 light = mix(vec3(1.0), ambient + lightColour * facing, lit);
+  result = vec4(colour.rgb * light * colour.a, colour.a);
 }
 )";
 
@@ -85,6 +123,25 @@ Batch::Batch() {
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "picture"), 0);
 
+  meshProgram_ = glCreateProgram();
+  GLuint mvs = Compile(GL_VERTEX_SHADER, kMeshVertexShader);
+  GLuint mfs = Compile(GL_FRAGMENT_SHADER, kMeshFragmentShader);
+  glAttachShader(meshProgram_, mvs);
+  glAttachShader(meshProgram_, mfs);
+  glLinkProgram(meshProgram_);
+  glDeleteShader(mvs);
+  glDeleteShader(mfs);
+  meshToClip_ = glGetUniformLocation(meshProgram_, "toClip");
+  meshModel_ = glGetUniformLocation(meshProgram_, "model");
+  meshNormal_ = glGetUniformLocation(meshProgram_, "normalMatrix");
+  meshPush_ = glGetUniformLocation(meshProgram_, "push");
+  meshColour_ = glGetUniformLocation(meshProgram_, "colour");
+  meshLit_ = glGetUniformLocation(meshProgram_, "lit");
+  meshLightDir_ = glGetUniformLocation(meshProgram_, "lightDir");
+  meshLight_ = glGetUniformLocation(meshProgram_, "lightColour");
+  meshAmbient_ = glGetUniformLocation(meshProgram_, "ambient");
+  glGenVertexArrays(1, &meshVao_);
+
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -108,6 +165,12 @@ Batch::~Batch() {
   for (auto& [path, t] : files_)
     if (t.id) glDeleteTextures(1, &t.id);
   for (auto& [ptr, e] : images_) glDeleteTextures(1, &e.id);
+  for (auto& [ptr, m] : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  glDeleteVertexArrays(1, &meshVao_);
+  glDeleteProgram(meshProgram_);
   glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
@@ -160,6 +223,7 @@ GLuint Batch::ImageTexture(const std::shared_ptr<const Image>& image) {
 
 void Batch::EndFrame(uint64_t keepFrames) {
   ForgetUnusedImages();
+  ForgetUnusedMeshes();
   ForgetUnusedFiles(keepFrames);
   ++frame_;
 }
@@ -235,6 +299,103 @@ void Batch::ApplyMasking(const Run& run) {
   glStencilFunc(test, 1, 0xFF);
 }
 
+void Batch::SetLight(glm::vec3 direction, glm::vec3 colour, glm::vec3 ambient) {
+  lightDir_ = glm::length(direction) > 0 ? glm::normalize(direction) : glm::vec3(0, 0, 1);
+  lightColour_ = colour;
+  ambient_ = ambient;
+}
+
+void Batch::DrawMesh(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model,
+                     const MeshLook& look) {
+  if (!mesh || mesh->indices.empty() || look.color.a <= 0) return;
+  glm::ivec4 clip = clips_.back();
+  if (clip.z <= 0 || clip.w <= 0) return;
+  meshDraws_.push_back({&Buffers(mesh), model, look});
+  runs_.push_back({0, quadCount_, 0, clip, masking_, cutoff_, int(meshDraws_.size() - 1)});
+}
+
+const Batch::MeshBuffers& Batch::Buffers(const std::shared_ptr<const MeshData>& mesh) {
+  MeshBuffers& b = meshes_[mesh.get()];
+  if (b.vbo && b.mesh.lock() == mesh) return b;
+  if (!b.vbo) {
+    glGenBuffers(1, &b.vbo);
+    glGenBuffers(1, &b.ibo);
+  }
+  std::vector<float> interleaved;
+  interleaved.reserve(mesh->positions.size() * 6);
+  for (size_t i = 0; i < mesh->positions.size(); ++i) {
+    glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 0, 1);
+    for (float f : {mesh->positions[i].x, mesh->positions[i].y, mesh->positions[i].z, n.x, n.y,
+                    n.z})
+      interleaved.push_back(f);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)),
+               interleaved.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)),
+               mesh->indices.data(), GL_STATIC_DRAW);
+  b.mesh = mesh;
+  b.count = GLsizei(mesh->indices.size());
+  return b;
+}
+
+void Batch::ForgetUnusedMeshes() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.mesh.expired()) {
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// The outline first, from the back faces pushed outwards; then the lit part over it. Both test and
+// write depth, so parts hide one another; sprites drawn after them are never hidden.
+void Batch::DrawMeshRun(const MeshDraw& d) {
+  glUseProgram(meshProgram_);
+  glUniformMatrix4fv(meshToClip_, 1, GL_FALSE, glm::value_ptr(toClip_));
+  glUniformMatrix4fv(meshModel_, 1, GL_FALSE, glm::value_ptr(d.model));
+  glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
+  glUniformMatrix3fv(meshNormal_, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform3fv(meshLightDir_, 1, glm::value_ptr(lightDir_));
+  glUniform3fv(meshLight_, 1, glm::value_ptr(lightColour_));
+  glUniform3fv(meshAmbient_, 1, glm::value_ptr(ambient_));
+  glBindVertexArray(meshVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, d.buffers->vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.buffers->ibo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  // The world is left-handed (z runs into the screen), so a face wound counter-clockwise seen
+  // from outside turns clockwise on the screen.
+  glFrontFace(GL_CW);
+  if (d.look.outlineWidth > 0 && d.look.outlineColor.a > 0) {
+    glCullFace(GL_FRONT);
+    glUniform1f(meshPush_, d.look.outlineWidth);
+    glUniform1f(meshLit_, 0);
+    glUniform4fv(meshColour_, 1, glm::value_ptr(d.look.outlineColor));
+    glDrawElements(GL_TRIANGLES, d.buffers->count, GL_UNSIGNED_INT, nullptr);
+  }
+  glCullFace(GL_BACK);
+  glUniform1f(meshPush_, 0);
+  glUniform1f(meshLit_, 1);
+  glUniform4fv(meshColour_, 1, glm::value_ptr(d.look.color));
+  glDrawElements(GL_TRIANGLES, d.buffers->count, GL_UNSIGNED_INT, nullptr);
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
 void Batch::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
@@ -243,7 +404,7 @@ void Batch::Add(GLuint texture, const Quad& q) {
   glm::ivec4 clip = clips_.back();
   if (clip.z <= 0 || clip.w <= 0) return;
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip ||
-      runs_.back().masking != masking_)
+      runs_.back().masking != masking_ || runs_.back().mesh >= 0)
     runs_.push_back({texture, quadCount_, 0, clip, masking_, cutoff_});
   ++runs_.back().count;
   ++quadCount_;
@@ -255,12 +416,19 @@ void Batch::Add(GLuint texture, const Quad& q) {
         {q.corners[i].x, q.corners[i].y, q.corners[i].z, q.uv[i].x, q.uv[i].y, r, g, b, al});
 }
 
-int Batch::End() {
-  if (runs_.empty()) return 0;
+void Batch::UseSpriteProgram() {
   glUseProgram(program_);
   glUniformMatrix4fv(toClipLoc_, 1, GL_FALSE, glm::value_ptr(toClip_));
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+int Batch::End() {
+  if (runs_.empty()) return 0;
+  UseSpriteProgram();
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   if (size_t(quadCount_) > indexCapacity_) {
@@ -272,12 +440,20 @@ int Batch::End() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
   }
-  glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
+  bool sprites = true;  // the sprite program is the one in use
   for (const Run& run : runs_) {
     ApplyMasking(run);
+    if (run.mesh >= 0) {
+      DrawMeshRun(meshDraws_[size_t(run.mesh)]);
+      sprites = false;
+      continue;
+    }
+    if (!sprites) {
+      UseSpriteProgram();
+      glUniform1f(cutoffLoc_, run.cutoff);
+      sprites = true;
+    }
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glScissor(run.clip.x, run.clip.y, run.clip.z, run.clip.w);
     glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
@@ -289,6 +465,7 @@ int Batch::End() {
   glUniform1f(cutoffLoc_, 0);
   glBindVertexArray(0);
   masking_ = Masking::None;
+  meshDraws_.clear();
   int calls = int(runs_.size());
   runs_.clear();
   vertices_.clear();

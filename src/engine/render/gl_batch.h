@@ -49,6 +49,11 @@ class Batch : public Painter {
   void PushClip(glm::ivec4 rect) override;
   void PopClip() override;
   void SetMasking(Masking masking, float cutoff) override;
+  void DrawMesh(const std::shared_ptr<const MeshData>& mesh, const glm::mat4& model,
+                const MeshLook& look) override;
+  // The light of the lit meshes drawn from here on: where it shines to, its colour, the ambient.
+  void SetLight(glm::vec3 direction, glm::vec3 colour, glm::vec3 ambient);
+  bool drewMeshes() const { return !meshDraws_.empty(); }
 
   // Ends a frame: lets go of the textures of images that are gone, and of picture files not
   // drawn for `keepFrames` frames (the scene that used them has left); they load again when
@@ -63,8 +68,29 @@ class Batch : public Painter {
     glm::ivec4 clip;  // in framebuffer pixels; width < 0 for none
     Masking masking;
     float cutoff;
+    int mesh = -1;  // a solid part (an index into meshDraws_) in place of quads
+  };
+  struct MeshBuffers {
+    std::weak_ptr<const MeshData> mesh;
+    GLuint vbo = 0, ibo = 0;
+    GLsizei count = 0;
+  };
+  struct MeshDraw {
+    const MeshBuffers* buffers;
+    glm::mat4 model;
+    MeshLook look;
   };
   void ApplyMasking(const Run& run);
+  void UseSpriteProgram();
+  void DrawMeshRun(const MeshDraw& draw);
+  const MeshBuffers& Buffers(const std::shared_ptr<const MeshData>& mesh);
+  void ForgetUnusedMeshes();
+  GLuint meshProgram_ = 0, meshVao_ = 0;
+  GLint meshToClip_ = -1, meshModel_ = -1, meshNormal_ = -1, meshPush_ = -1, meshColour_ = -1,
+        meshLit_ = -1, meshLightDir_ = -1, meshLight_ = -1, meshAmbient_ = -1;
+  glm::vec3 lightDir_{0.45f, -0.6f, 0.66f}, lightColour_{0.7f}, ambient_{0.42f};
+  std::map<const MeshData*, MeshBuffers> meshes_;
+  std::vector<MeshDraw> meshDraws_;
   const Texture& FileTexture(const std::filesystem::path& picture);
   GLuint ImageTexture(const std::shared_ptr<const Image>& image);
   void ForgetUnusedImages();

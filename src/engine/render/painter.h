@@ -14,7 +14,15 @@ namespace sg {
 
 class Camera;
 class Image;
+struct MeshData;
 struct SpriteFrame;
+
+// How a solid part is drawn: its colour, and the outline round it (width 0 for none).
+struct MeshLook {
+  glm::vec4 color{1};
+  glm::vec4 outlineColor{0, 0, 0, 1};
+  float outlineWidth = 0;
+};
 
 // How what is drawn meets the sprite masks of its camera: not at all (0), shown only inside (1)
 // or only outside (2) the masks, or writing a mask's shape (its pixels above a cut-off alpha).
@@ -46,6 +54,9 @@ class Painter {
   // Applies to what is drawn next, until set again; `cutoff` is the alpha a mask's pixel needs.
   // A painter that cannot mask (a test's recorder) draws everything as if unmasked.
   virtual void SetMasking(Masking /*masking*/, float /*cutoff*/ = 0.2f) {}
+  // A solid part, lit and depth-tested, placed by `model`; a painter without depth draws none.
+  virtual void DrawMesh(const std::shared_ptr<const MeshData>& /*mesh*/,
+                        const glm::mat4& /*model*/, const MeshLook& /*look*/) {}
 
   // A baked sprite over `rect` (left, bottom, width, height in the model's units), placed by
   // `model`. Flipping mirrors the picture inside the rect.

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl_batch.h"
+#include "engine/render/lit_mesh.h"
 #include "engine/render/post_process.h"
 #include "engine/render/screen_effects.h"
 #include "engine/render/sprite.h"
@@ -113,6 +114,12 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
   std::vector<Entry> world, overlay;
   Collect(world, overlay, stats_.skipped);
   gl::Batch& batch = impl_->batch;
+  if (DirectionalLight* sun = DirectionalLight::main()) {
+    glm::vec3 c = glm::vec3(sun->color) * sun->intensity;
+    batch.SetLight(sun->transform().forward(), c, glm::vec3(sun->ambient));
+  } else {
+    batch.SetLight({0.45f, -0.6f, 0.66f}, glm::vec3(0.7f), glm::vec3(0.42f));
+  }
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   for (Camera* cam : cameras) {
@@ -152,11 +159,16 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     for (Entry* e : seen)
       if (!dynamic_cast<const SpriteMask*>(e->drawable)) ordered.push_back(e);
     seen.swap(ordered);
-    if (masked) {
+    bool solid = std::any_of(seen.begin(), seen.end(), [](const Entry* e) {
+      return dynamic_cast<const LitMesh*>(e->drawable) != nullptr;
+    });
+    if (masked || solid) {  // each camera's masks and depths are its own
       glEnable(GL_SCISSOR_TEST);
       glScissor(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
       glClearStencil(0);
-      glClear(GL_STENCIL_BUFFER_BIT);
+      glClearDepthf(1);
+      glDepthMask(GL_TRUE);
+      glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       glDisable(GL_SCISSOR_TEST);
     }
     batch.Begin(cam->viewProjection(), cam, size, origin, drawVp);
