@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/collider3d.h"
 #include "engine/render/post_process.h"
 #include "engine/render/register.h"
 #include "engine/render/screen_cover.h"
@@ -57,6 +58,7 @@ void RegisterComponentTypes() {
   r.Add<DestroyOnCall>("DestroyOnCall");
   RegisterRenderTypes(r);
   RegisterPhysicsTypes(r);
+  RegisterSolidColliderTypes(r);
   r.Add<ScreenCover>("ScreenCover");
   r.Add<MusicManager>("MusicManager");
   r.Add<Flowchart>("Flowchart");

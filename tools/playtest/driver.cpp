@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/collider3d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/component.h"
@@ -124,6 +125,11 @@ glm::vec2 Driver::ScreenPointOf(Object& object) {
     glm::vec3 world = object.transform().TransformPoint(glm::vec3(local, 0));
     return glm::vec2(cam->WorldToScreenPoint(world));
   }
+  if (auto* c = object.Get<Collider3D>()) {
+    Camera* cam = Camera::main();
+    if (!cam) Fail("no camera to aim with");
+    return glm::vec2(cam->WorldToScreenPoint(object.transform().TransformPoint(c->center)));
+  }
   Fail("\"" + object.Path() + "\" has nothing a finger can touch");
   return {};
 }
@@ -144,10 +150,9 @@ void Driver::Tap(const std::string& path) {
     TapAt(p);
     return;
   }
-  auto hits = PointerDispatch::HitTest(p);
-  if (hits.empty() || (&hits.front()->object() != o && !hits.front()->object().IsChildOf(*o)))
-    Fail("\"" + path + "\" is covered" +
-         (hits.empty() ? std::string() : " by \"" + hits.front()->object().Path() + "\""));
+  Object* top = PointerDispatch::ObjectAt(p);
+  if (!top || (top != o && !top->IsChildOf(*o)))
+    Fail("\"" + path + "\" is covered" + (top ? " by \"" + top->Path() + "\"" : std::string()));
   TapAt(p);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/collider3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/application.h"
@@ -114,6 +115,15 @@ std::vector<Collider2D*> PointerDispatch::HitTest(glm::vec2 screen) {
   return out;
 }
 
+Object* PointerDispatch::ObjectAt(glm::vec2 screen) {
+  auto hits = HitTest(screen);
+  if (!hits.empty()) return &hits.front()->object();
+  Camera* cam = Camera::main();
+  if (!cam || !cam->ContainsScreenPoint(screen)) return nullptr;
+  Collider3D* solid = Collider3D::Raycast(cam->ScreenPointToRay(screen));
+  return solid ? &solid->object() : nullptr;
+}
+
 bool PointerDispatch::Dispatch() {
   PointerState state;
   int finger = -1;
@@ -130,8 +140,7 @@ bool PointerDispatch::Dispatch() {
 
   Object* top = nullptr;
   if (present && !claimed && !(state.pressed && claimedPress_)) {
-    auto hits = HitTest(state.position);
-    if (!hits.empty()) top = &hits.front()->object();
+    top = ObjectAt(state.position);
   }
 
   if (top != hovered_.get()) {

@@ -1,6 +1,6 @@
 // Touches on scene objects. Each frame, after the host has filled the input, the pointer (the
-// first finger, or the mouse) is cast through the main camera onto the flat colliders, and the
-// topmost object under it hears OnMouseEnter/Over/Exit/Down/Drag/Up/UpAsButton on every component.
+// first finger, or the mouse) is cast through the main camera onto the flat colliders (and, when
+// it meets none, onto the solid ones of 3D parts), and the topmost object under it hears OnMouseEnter/Over/Exit/Down/Drag/Up/UpAsButton on every component.
 //
 // The user interface sees the pointer first: a claimer that answers true keeps it from the
 // world, for a whole press when it claims the press as it begins.
@@ -47,6 +47,9 @@ class PointerDispatch {
   // The colliders under a screen point through the main camera, topmost first: highest sorting
   // order of the object's drawing, then nearest to the camera, then last in the scene.
   static std::vector<Collider2D*> HitTest(glm::vec2 screen);
+  // The object a touch at a screen point reaches: the topmost flat collider's, else the nearest
+  // solid collider's along the camera's ray; null when none.
+  static Object* ObjectAt(glm::vec2 screen);
 
   Object* hovered() const { return hovered_.get(); }
   Object* pressed() const { return pressed_.get(); }
