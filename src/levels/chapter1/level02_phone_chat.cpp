@@ -109,8 +109,7 @@ Routine LevelController_2::MainHandle() {
   co_await WaitForBoyAnswer(chatcontent_boy_9, chatcontent_boy_10);
   co_await GirlQuestionHandle(3.0f, chatcontent_girl_8);
   co_await GirlQuestionHandle(3.0f, chatcontent_girl_9);
-  co_await WaitForBoyAnswer(IsMeetFriendCircle, Movie1, Movie2, Movie3, Movie4,
-                            chatcontent_boy_11);
+  co_await WaitForBoyAnswer(IsMeetFriendCircle, Movie1, Movie2, Movie3, Movie4, chatcontent_boy_11);
   if (IsChooseRightMovie) {
     co_await GirlQuestionHandle(0.5f, chatcontent_girl_10);
     co_await GirlQuestionHandle(0.5f, chatcontent_girl_11);

@@ -20,11 +20,8 @@ TEST(SplitMessages, EveryPieceBetweenSeparatorsIsAMessageEmptyOnesToo) {
     std::vector<std::string> pieces;
   };
   const Case cases[] = {
-      {"嗯", {"嗯"}},
-      {"a/b/c", {"a", "b", "c"}},
-      {"a/", {"a", ""}},
-      {"/a", {"", "a"}},
-      {"a//b", {"a", "", "b"}},
+      {"嗯", {"嗯"}},    {"a/b/c", {"a", "b", "c"}}, {"a/", {"a", ""}},
+      {"/a", {"", "a"}}, {"a//b", {"a", "", "b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitMessages(c.text), c.pieces) << c.text;
 }

@@ -71,9 +71,8 @@ void ChatLevel::OpenAnswerMenu(const std::vector<std::string>& options) {
   menu->Show();
   menu->Clear();
   for (size_t i = 0; i < options.size(); ++i)
-    menu->AddOption({.text = options[i],
-                     .block = "Answer" + std::to_string(i + 1),
-                     .flowchart = mainflow});
+    menu->AddOption(
+        {.text = options[i], .block = "Answer" + std::to_string(i + 1), .flowchart = mainflow});
 }
 
 Routine ChatLevel::WaitForAnswer() {
@@ -81,8 +80,8 @@ Routine ChatLevel::WaitForAnswer() {
 }
 
 Routine ChatLevel::WaitForBoyAnswer(bool IsMeetFriendCircle, std::string option1,
-                                    std::string option2, std::string option3,
-                                    std::string option4, std::string reply) {
+                                    std::string option2, std::string option3, std::string option4,
+                                    std::string reply) {
   std::vector<std::string> options{option1, option2, option3};
   if (IsMeetFriendCircle) options.push_back(option4);  // as it stood when the menu opened
   OpenAnswerMenu(options);
@@ -91,8 +90,8 @@ Routine ChatLevel::WaitForBoyAnswer(bool IsMeetFriendCircle, std::string option1
   co_await BoySayHandle(2.0f, std::move(reply));
 }
 
-Routine ChatLevel::WaitForBoyAnswer(std::string option1, std::string option2,
-                                    std::string reply1, std::string reply2) {
+Routine ChatLevel::WaitForBoyAnswer(std::string option1, std::string option2, std::string reply1,
+                                    std::string reply2) {
   OpenAnswerMenu({option1, option2});
   co_await WaitForAnswer();
   co_await BoySayHandle(2.0f, Answernum == 1 ? std::move(reply1) : std::move(reply2));
