@@ -36,12 +36,28 @@ struct Lamp : Component {
   }
 };
 
+// A rule over two fields: a wire must run between two places.
+struct Wire : Component {
+  Ref<Object> From, To;
+  static void Describe(Schema<Wire>& s) {
+    s.Field("From", &Wire::From);
+    s.Field("To", &Wire::To);
+    s.Check([](const Wire& w, const Value& at, Resolver& r) {
+      if (w.From && w.To && w.From->transform().position() == w.To->transform().position())
+        r.Fail(at["To"], "the wire has no length");
+    });
+  }
+};
+
 // A tiny content tree in a temporary folder.
 class LoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     static bool registered = false;
-    if (!registered) TypeRegistry::Get().Add<Lamp>("Lamp");
+    if (!registered) {
+      TypeRegistry::Get().Add<Lamp>("Lamp");
+      TypeRegistry::Get().Add<Wire>("Wire");
+    }
     registered = true;
     root = fs::temp_directory_path() / ("sg-loader-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -68,6 +84,14 @@ children:
     Lamp: {Brightness: bright, Glwo: Room, Glow: Nowhere}
     Lmap: {}
     colour: red
+)");
+    Write("scenes/home/Wires.yaml", R"(objects:
+  - {name: A, position: [1, 2]}
+  - {name: B, position: [4, 2]}
+  - {name: Good, Wire: {From: A, To: B}}
+  - name: Short
+    Wire: {From: A,
+           To: A}
 )");
     Content::Get().SetRoots(root, root / "baked");
     t.app.SetSceneBuilder(BuildSceneFromContent);
@@ -136,6 +160,20 @@ TEST_F(LoaderTest, BadContentIsReportedWithFileAndLine) {
   EXPECT_TRUE(has("no object named \"Nowhere\""));
   EXPECT_TRUE(has("no component type named \"Lmap\""));
   EXPECT_TRUE(has("unknown key \"colour\""));
+}
+
+TEST_F(LoaderTest, AComponentsOwnRuleIsCheckedOnceItsFieldsAreSet) {
+  std::vector<std::string> lines;
+  log::SetEcho(false);
+  auto sub = log::Listen([&](const LogLine& l) {
+    if (l.level == LogLevel::Error) lines.push_back(l.text);
+  });
+  ASSERT_TRUE(t.app.LoadSceneNow("Wires"));
+  log::SetEcho(true);
+  EXPECT_EQ(ContentErrorCount(), 1);  // the good wire passes
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("scenes/home/Wires.yaml:7: the wire has no length"), std::string::npos)
+      << lines[0];
 }
 
 TEST_F(LoaderTest, AMissingSceneKeepsTheCurrentOne) {

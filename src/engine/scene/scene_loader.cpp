@@ -129,6 +129,8 @@ class Builder : public Resolver {
         }
         f->set(*c, value, *this);
       }
+      for (const TypeInfo* t = &c->type(); t; t = t->base)
+        for (const ContentCheck& check : t->checks) check(*c, *p.fields, *this);
     }
     context_ = nullptr;
     owner_ = nullptr;

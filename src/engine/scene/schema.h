@@ -71,6 +71,15 @@ class Schema {
          }});
   }
 
+  // A rule the content must keep, tested once the loader has set the component's fields:
+  //   s.Check([](const Lamp& l, const Value& at, Resolver& r) { if (...) r.Fail(at, "..."); });
+  template <class Fn>
+  void Check(Fn check) {
+    info_.checks.push_back([check](const Component& c, const Value& at, Resolver& r) {
+      check(static_cast<const T&>(c), at, r);
+    });
+  }
+
   void RunsBlocks(std::initializer_list<const char*> blocks) {
     for (auto* b : blocks) info_.blocks.emplace_back(b);
   }

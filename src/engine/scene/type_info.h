@@ -40,6 +40,11 @@ struct OperationInfo {
   std::function<bool(Component&, const std::vector<Value>&, Resolver*)> invoke;
 };
 
+// A rule about a component's content as a whole (two fields that must agree, a line that must
+// have a length): run once its fields are set, it reports what is wrong through the resolver,
+// at `fields` (the component's map in the content) or one of its entries.
+using ContentCheck = std::function<void(const Component&, const Value& fields, Resolver&)>;
+
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
@@ -47,6 +52,7 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::vector<std::string> blocks;
+  std::vector<ContentCheck> checks;
 
   const FieldInfo* FindField(std::string_view n) const;
   const OperationInfo* FindOperation(std::string_view n) const;
