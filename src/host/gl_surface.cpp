@@ -13,7 +13,7 @@ std::unique_ptr<GlSurface> GlSurface::Open(const Options& o, std::string* error)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // for solid 3D parts
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);   // for solid 3D parts
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // room for sprite masks
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;

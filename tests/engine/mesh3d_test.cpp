@@ -33,11 +33,11 @@ TEST(Mesh3D, RaysMeetThePlacedShapeAtItsNearSide) {
     glm::vec3 origin, direction;
     float distance;  // negative: a miss
   } cases[] = {
-      {{0, 0, 0}, {0, 0, 1}, 4},         // straight on: the near face at z = 4
-      {{0.9f, 0.9f, 0}, {0, 0, 1}, 4},   // near a corner, still on it
-      {{1.5f, 0, 0}, {0, 0, 1}, -1},     // beside it
-      {{0, 0, 0}, {0, 0, -1}, -1},       // looking away
-      {{0, 0, 10}, {0, 0, -1}, 4},       // from behind: the far face at z = 6
+      {{0, 0, 0}, {0, 0, 1}, 4},        // straight on: the near face at z = 4
+      {{0.9f, 0.9f, 0}, {0, 0, 1}, 4},  // near a corner, still on it
+      {{1.5f, 0, 0}, {0, 0, 1}, -1},    // beside it
+      {{0, 0, 0}, {0, 0, -1}, -1},      // looking away
+      {{0, 0, 10}, {0, 0, -1}, 4},      // from behind: the far face at z = 6
   };
   for (const Case& c : cases) {
     float d = RayMeshDistance(box, model, c.origin, c.direction);

@@ -82,7 +82,7 @@ TEST_F(ScreenEffectsTest, MasksShowSpritesOnlyInsideOrOutsideTheirShape) {
   for (const auto& o : app.scene().roots())
     if (auto* s = o->Get<Sprite>()) s->maskInteraction = Masking::OutsideMask;
   Image outside = Draw();
-  EXPECT_NE(outside.At(2, 2), clear);  // the room again at the corner
+  EXPECT_NE(outside.At(2, 2), clear);     // the room again at the corner
   EXPECT_EQ(outside.At(160, 90), clear);  // and a hole in the middle
 }
 

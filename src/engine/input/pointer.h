@@ -1,6 +1,7 @@
 // Touches on scene objects. Each frame, after the host has filled the input, the pointer (the
 // first finger, or the mouse) is cast through the main camera onto the flat colliders (and, when
-// it meets none, onto the solid ones of 3D parts), and the topmost object under it hears OnMouseEnter/Over/Exit/Down/Drag/Up/UpAsButton on every component.
+// it meets none, onto the solid ones of 3D parts), and the topmost object under it hears
+// OnMouseEnter/Over/Exit/Down/Drag/Up/UpAsButton on every component.
 //
 // The user interface sees the pointer first: a claimer that answers true keeps it from the
 // world, for a whole press when it claims the press as it begins.

@@ -293,9 +293,7 @@ void Batch::ApplyMasking(const Run& run) {
   }
   glEnable(GL_STENCIL_TEST);
   glStencilOp(GL_KEEP, GL_KEEP, writing ? GL_REPLACE : GL_KEEP);
-  GLenum test = writing                                ? GL_ALWAYS
-                : run.masking == Masking::InsideMask ? GL_EQUAL
-                                                     : GL_NOTEQUAL;
+  GLenum test = writing ? GL_ALWAYS : run.masking == Masking::InsideMask ? GL_EQUAL : GL_NOTEQUAL;
   glStencilFunc(test, 1, 0xFF);
 }
 
@@ -325,13 +323,13 @@ const Batch::MeshBuffers& Batch::Buffers(const std::shared_ptr<const MeshData>& 
   interleaved.reserve(mesh->positions.size() * 6);
   for (size_t i = 0; i < mesh->positions.size(); ++i) {
     glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0, 0, 1);
-    for (float f : {mesh->positions[i].x, mesh->positions[i].y, mesh->positions[i].z, n.x, n.y,
-                    n.z})
+    for (float f :
+         {mesh->positions[i].x, mesh->positions[i].y, mesh->positions[i].z, n.x, n.y, n.z})
       interleaved.push_back(f);
   }
   glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)),
-               interleaved.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)), interleaved.data(),
+               GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)),
                mesh->indices.data(), GL_STATIC_DRAW);

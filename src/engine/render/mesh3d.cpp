@@ -83,8 +83,8 @@ MeshData MakeSphere(float radius, int segments) {
   auto at = [&](int r, int s) { return uint32_t(r * (sides + 1) + s); };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < sides; ++s)
-      for (uint32_t i : {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s + 1), at(r + 1, s),
-                         at(r, s)})
+      for (uint32_t i :
+           {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s + 1), at(r + 1, s), at(r, s)})
         m.indices.push_back(i);
   return m;
 }

@@ -55,8 +55,8 @@ class Painter {
   // A painter that cannot mask (a test's recorder) draws everything as if unmasked.
   virtual void SetMasking(Masking /*masking*/, float /*cutoff*/ = 0.2f) {}
   // A solid part, lit and depth-tested, placed by `model`; a painter without depth draws none.
-  virtual void DrawMesh(const std::shared_ptr<const MeshData>& /*mesh*/,
-                        const glm::mat4& /*model*/, const MeshLook& /*look*/) {}
+  virtual void DrawMesh(const std::shared_ptr<const MeshData>& /*mesh*/, const glm::mat4& /*model*/,
+                        const MeshLook& /*look*/) {}
 
   // A baked sprite over `rect` (left, bottom, width, height in the model's units), placed by
   // `model`. Flipping mirrors the picture inside the rect.

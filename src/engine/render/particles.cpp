@@ -67,8 +67,8 @@ void ParticleSystem::Emit(int count) {
   glm::vec3 origin = worldSpace ? transform().position() : glm::vec3(0);
   for (int i = 0; i < count && int(alive_.size()) < maxParticles; ++i) {
     Particle p{};
-    p.position = glm::vec2(origin) + glm::vec2(rnd.Range(-0.5f, 0.5f) * area.x,
-                                                rnd.Range(-0.5f, 0.5f) * area.y);
+    p.position = glm::vec2(origin) +
+                 glm::vec2(rnd.Range(-0.5f, 0.5f) * area.x, rnd.Range(-0.5f, 0.5f) * area.y);
     float heading = glm::radians(angle + rnd.Range(-spread, spread));
     p.velocity = glm::vec2(std::cos(heading), std::sin(heading)) * rnd.Range(speed.x, speed.y);
     p.life = std::max(0.01f, rnd.Range(lifetime.x, lifetime.y));

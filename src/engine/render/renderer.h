@@ -14,7 +14,7 @@ namespace sg {
 struct FrameStats {
   int drawCalls = 0;
   int quads = 0;
-  int skipped = 0;  // drawables left out as invisible or fully transparent
+  int skipped = 0;   // drawables left out as invisible or fully transparent
   int pictures = 0;  // picture files held as textures after the frame
   double cpuMs = 0;
 };
