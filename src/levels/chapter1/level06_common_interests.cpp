@@ -77,7 +77,8 @@ void LevelController_6::LocalazationHandle() {
   for (const auto* group : {&BoyPoints, &GirlPoints})
     for (const Ref<Object>& p : *group) {
       if (!p) continue;
-      MyEventManager::StartListening(p->name(), Listen(this, &LevelController_6::PointClickedHandle));
+      MyEventManager::StartListening(p->name(),
+                                     Listen(this, &LevelController_6::PointClickedHandle));
       auto* point = p->Get<CommonPointController>();
       if (point && point->IsHiddenPoint) {
         point->IsCanClicked = false;
@@ -142,8 +143,8 @@ void LevelController_6::MatchUpHandle(CommonPointController& point,
   int id = Int_PointAlreadyBeSelected_Id;
   StartRoutine(TalkBubble(id));
   if (id >= 0 && id < int(IsMatchUpDone.size())) IsMatchUpDone[id] = true;
-  bool deepOnesMatched = IsMatchUpDone.size() >= kPairs && IsMatchUpDone[3] && IsMatchUpDone[4] &&
-                         IsMatchUpDone[5];
+  bool deepOnesMatched =
+      IsMatchUpDone.size() >= kPairs && IsMatchUpDone[3] && IsMatchUpDone[4] && IsMatchUpDone[5];
   if (deepOnesMatched && !successRun_ && mainflow) {
     successRun_ = true;
     mainflow->ExecuteBlock("Success");

@@ -58,8 +58,7 @@ class LevelController_7 : public LevelController {
  private:
   void Talkhandle();
   void Exchange();  // one boy bubble, and her answer a moment later
-  void MakeBubble(const TemplateRef& bubble, const Ref<Object>& at, float x, float y,
-                  float scale);
+  void MakeBubble(const TemplateRef& bubble, const Ref<Object>& at, float x, float y, float scale);
   Routine GirlTalkBack(float x, float y, float scale);
   Routine EndLevelHandle();
   Routine MenuHandle();

@@ -19,10 +19,10 @@ bool IsSprite(const std::string& name, const Value& at, Resolver& r) {
 
 int Chapter1Score(const GameController& gc) {
   const std::pair<bool, int> results[] = {
-      {gc.IsChapter1_Success, 1},          {gc.IsChapter2_Movie_Success, 1},
-      {gc.IsChapter4_Food_Success, 1},     {gc.IsChapter5_HoldHand_Success, 2},
-      {gc.IsChapter6_Common_Success, 2},   {gc.IsChapter7_Argue_Success, 3},
-      {gc.IsChapter8_Listen_Success, 2},   {gc.IsChapter9_Contain_Success, 3},
+      {gc.IsChapter1_Success, 1},        {gc.IsChapter2_Movie_Success, 1},
+      {gc.IsChapter4_Food_Success, 1},   {gc.IsChapter5_HoldHand_Success, 2},
+      {gc.IsChapter6_Common_Success, 2}, {gc.IsChapter7_Argue_Success, 3},
+      {gc.IsChapter8_Listen_Success, 2}, {gc.IsChapter9_Contain_Success, 3},
   };
   int sum = 0;
   for (auto [done, weight] : results)

@@ -18,12 +18,12 @@
 #include "engine/story/flowchart.h"
 #include "engine/story/story.h"
 #include "engine/test_app.h"
-#include "levels/chapter1/save_folder.h"
 #include "engine/ui/register.h"
 #include "engine/ui/ui_text.h"
 #include "levels/chapter1/level06_common_interests.h"
 #include "levels/chapter1/level06_common_point.h"
 #include "levels/chapter1/register.h"
+#include "levels/chapter1/save_folder.h"
 
 namespace sg {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/story/flowchart.h"
 #include "engine/story/story.h"
 #include "engine/test_app.h"
-#include "levels/chapter1/save_folder.h"
 #include "levels/chapter1/level07_argument.h"
 #include "levels/chapter1/level07_talk_bubble.h"
 #include "levels/chapter1/register.h"
+#include "levels/chapter1/save_folder.h"
 
 namespace sg {
 namespace {
@@ -32,9 +32,8 @@ class Level7Test : public ::testing::Test {
     registered = true;
     log::SetEcho(false);
     InstallAnimation(t.app);
-    bubble.emplace("Bubble",
-                   *ParseYaml("name: Bubble\nSprite: {}\nTalkBubbleController: {}\n", "test",
-                              nullptr));
+    bubble.emplace("Bubble", *ParseYaml("name: Bubble\nSprite: {}\nTalkBubbleController: {}\n",
+                                        "test", nullptr));
     Object& level = t.app.CreateObject("Level");
     t.app.BeginBuild();
     flow = &level.Add<Flowchart>();

@@ -6,9 +6,9 @@
 #include "engine/story/flowchart.h"
 #include "engine/story/story.h"
 #include "engine/test_app.h"
-#include "levels/chapter1/save_folder.h"
 #include "engine/ui/ui_image.h"
 #include "levels/chapter1/level10_letter.h"
+#include "levels/chapter1/save_folder.h"
 
 namespace sg {
 namespace {
@@ -40,11 +40,17 @@ TEST(Chapter1Ending, TheLevelsAreWeighed) {
   };
   const Case cases[] = {
       {"everything", kAll, 15, Chapter1Ending::PE},
-      {"all but the scarf", {false, true, true, true, true, true, true, true}, 14,
+      {"all but the scarf",
+       {false, true, true, true, true, true, true, true},
+       14,
        Chapter1Ending::GE},
-      {"silence, pieces and hands", {false, false, false, true, false, true, false, true}, 8,
+      {"silence, pieces and hands",
+       {false, false, false, true, false, true, false, true},
+       8,
        Chapter1Ending::GE},
-      {"silence, pieces and the scarf", {true, false, false, false, false, true, false, true}, 7,
+      {"silence, pieces and the scarf",
+       {true, false, false, false, false, true, false, true},
+       7,
        Chapter1Ending::BE},
       {"nothing", kNone, 0, Chapter1Ending::BE},
   };
@@ -93,9 +99,15 @@ TEST_F(Level10Test, TheLetterKnowsEveryResultAndTheEnding) {
   Give({true, false, true, false, true, true, false, true});  // 1 + 1 + 2 + 3 + 3 = 10
   ctrl->SetFlowChartData();
   const std::pair<const char*, bool> expected[] = {
-      {"IsChapter1_Success", true}, {"IsMovie_Success", false},    {"IsResturant_Success", true},
-      {"IsHoldHand_Success", false}, {"IsCommon_Success", true},  {"IsArgue_Success", true},
-      {"IsListen_Success", false},   {"IsBalance_Success", true}, {"IsGE", true},
+      {"IsChapter1_Success", true},
+      {"IsMovie_Success", false},
+      {"IsResturant_Success", true},
+      {"IsHoldHand_Success", false},
+      {"IsCommon_Success", true},
+      {"IsArgue_Success", true},
+      {"IsListen_Success", false},
+      {"IsBalance_Success", true},
+      {"IsGE", true},
       {"IsPE", false},
   };
   for (auto [name, value] : expected) EXPECT_EQ(flow->GetBooleanVariable(name), value) << name;
