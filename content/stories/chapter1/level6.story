@@ -12,8 +12,8 @@ fade in 1.5s
 [game] she: 我们来玩个游戏吧：看看我们有多少一样的地方。 | Let's play a game: how much do we have in common?
 [how] narrator: 先点他的一朵云，再点她那朵说着同一件事的云。 | Touch one of his clouds, then the one of hers about the same thing.
 [deep] think: 有些话藏得比较深……要把心思打开一点才看得见。 | Some things are buried deeper... I'd have to open up a little to see them.
-[spread] narrator: 两指张开（电脑上向前滚动鼠标滚轮）拨开灰色的云；两指捏合，它们又会慢慢合上。 | Spread two fingers (or roll the mouse wheel forward) to part the grey clouds; pinch, and they slowly close again.
 call IsReadyBeClicked
+[spread] narrator: 两指张开（电脑上向前滚动鼠标滚轮）拨开藏起来的云；两指捏合，它们又会慢慢合上。 | Spread two fingers (or roll the mouse wheel forward) to part the hidden clouds; pinch, and they slowly close again.
 menu
   [cats] 至少我们都喜欢猫。 | At least we both like cats. -> Fail
 
