@@ -54,10 +54,7 @@ void PlayLevel6(Driver& d, bool win) {
     for (int id : {3, 4, 5}) MatchPair(d, id);
     d.Shot("level6-matched");
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the answer about cats taken away");
-    d.WaitUntil("the cat woken by her laugh", 20s, [&] {
-      if (d.Visible("SayDialog/Panel")) d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
-      return d.Visible("Cafe/CatAwake");
-    });
+    TalkUntil(d, "the cat woken by her laugh", 20s, [&] { return d.Visible("Cafe/CatAwake"); });
     d.Shot("level6-laugh");
   } else {
     Answer(d, 1);

@@ -22,6 +22,7 @@ call SetFlowChartData
 if not IsGE and not IsPE
   music chapter1/letter-alone 1s
 end
+sound fx/level10_letter
 show Letter
 wait 1s
 if IsChapter1_Success
