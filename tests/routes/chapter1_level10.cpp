@@ -18,9 +18,13 @@ void PlayLevel10(Driver& d) {
   d.Wait(1.5s);
   d.Shot("level10-room");
   TalkUntil(d, "the letter", 60s, [&] { return d.Visible("Letter"); });
-  d.Wait(2.5s);
+  d.Wait(5s);
   d.Shot("level10-letter");
-  TalkUntilScene(d, "Title", 120s);
+  d.WaitUntil("her name at the foot of the letter", 90s,
+              [&] { return d.Visible("Letter/Paper/Signed"); });
+  d.Wait(1s);
+  d.Shot("level10-signed");
+  TalkUntilScene(d, "Title", 30s);
   d.Wait(1s);
   d.Shot("level10-title");
 }
