@@ -3,8 +3,13 @@
 #include "levels/chapter1/level01_studio.h"
 #include "levels/chapter1/level02_likes.h"
 #include "levels/chapter1/level02_phone_chat.h"
+#include "levels/chapter1/level06_common_interests.h"
+#include "levels/chapter1/level06_common_point.h"
+#include "levels/chapter1/level07_argument.h"
+#include "levels/chapter1/level07_talk_bubble.h"
 #include "levels/chapter1/level08_drag_to_her.h"
 #include "levels/chapter1/level08_listening.h"
+#include "levels/chapter1/level10_letter.h"
 
 namespace sg {
 
@@ -16,6 +21,11 @@ void RegisterChapter1Types(TypeRegistry& r) {
   r.Add<ClickTrigger>("ClickTrigger");
   r.Add<LevelController_8>("LevelController_8");
   r.Add<DropItemController>("DropItemController");
+  r.Add<LevelController_6>("LevelController_6");
+  r.Add<CommonPointController>("CommonPointController");
+  r.Add<LevelController_7>("LevelController_7");
+  r.Add<TalkBubbleController>("TalkBubbleController");
+  r.Add<LevelController_10>("LevelController_10");
 }
 
 }  // namespace sg
