@@ -17,13 +17,60 @@ int RestaurantClass(int score) {
   return 0;
 }
 
+namespace {
+
+// A store list that the waves can draw from: not empty, and every template a store of its kind,
+// or a wave would bring a good place that costs a point, or nothing at all.
+auto StoreList(bool good) {
+  return [good](const std::vector<TemplateRef>& list, const Value& at, Resolver& r) {
+    const char* kind = good ? "good" : "bad";
+    if (list.empty()) {
+      r.Fail(at, std::string("the ") + kind + " stores are empty: the waves need at least one");
+      return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Value& where = at.IsList() && i < at.AsList().size() ? at.AsList()[i] : at;
+      const Value& store = list[i] ? list[i].t->node()["StoreController"] : Value();
+      if (!list[i] || !store.IsMap()) {
+        r.Fail(where, "a store template needs a StoreController");
+        ok = false;
+      } else if (store["IsGoodStore"].AsBool() != good) {
+        r.Fail(where, "template \"" + list[i].t->name() + "\" is not a " + kind + " store");
+        ok = false;
+      }
+    }
+    return ok;
+  };
+}
+
+// The cup the games copy: it must glint and end itself when its tweens say so.
+bool CupTemplate(const TemplateRef& cup, const Value& at, Resolver& r) {
+  if (!cup) return true;
+  const Value& node = cup.t->node();
+  for (const char* part : {"MagicCapAnimeController", "KillSelfHandle"})
+    if (!node.Has(part)) {
+      r.Fail(at, "the cup template \"" + cup.t->name() + "\" needs a " + part);
+      return false;
+    }
+  const Value& states = node["Animator"]["states"];
+  for (const char* state : {"ContainStore", "MoveDone"})
+    if (!states.Has(state)) {
+      r.Fail(at, "the cup template's animator needs the state \"" + std::string(state) + "\"");
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
+
 void LevelController_3::Describe(Schema<LevelController_3>& s) {
   using L = LevelController_3;
   s.Base<HiddenMomentLevel>();
-  s.Field("GoodStores", &L::GoodStores);
-  s.Field("BadStores", &L::BadStores);
+  s.Field("GoodStores", &L::GoodStores, StoreList(true));
+  s.Field("BadStores", &L::BadStores, StoreList(false));
   s.Field("folder", &L::folder);
-  s.Field("MagicCap", &L::MagicCap);
+  s.Field("MagicCap", &L::MagicCap, CupTemplate);
   s.Field("MagicCaps", &L::MagicCaps);
   s.Field("XunLeiPopUp", &L::XunLeiPopUp);
   s.Field("KunPopUp", &L::KunPopUp);

@@ -55,7 +55,13 @@ void StoreController::KillSelf() { Destroy(&object()); }
 void FolderController::Describe(Schema<FolderController>& s) {
   using F = FolderController;
   s.Field("score", &F::score);
-  s.Field("maxscore", &F::maxscore);
+  // The good places the seven waves can bring are eleven: a folder that wants more can never be
+  // full, and one that wants none is full before the first wave.
+  s.Field("maxscore", &F::maxscore, [](int max, const Value& at, Resolver& r) {
+    if (max >= 1 && max <= 11) return true;
+    r.Fail(at, "maxscore must be 1 to 11, the good restaurants the waves bring");
+    return false;
+  });
   s.Field("scoretext", &F::scoretext);
   s.Operation("UpdatescoreUI", &F::UpdatescoreUI);
   s.Operation("OnStoreEnter", &F::OnStoreEnter);
