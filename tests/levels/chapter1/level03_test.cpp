@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
 #include "engine/physics/collider2d.h"
@@ -287,6 +288,40 @@ TEST_F(Level3Test, TheFirstCupGameWaitsForALookAtItsRestaurant) {
   t.Frames(1);
   EXPECT_EQ(Stores().size(), 3u);  // the two bad ones slide in
   EXPECT_TRUE(game.Running());
+}
+
+// Hears "ExchangeDone".
+struct Ear : Component {
+  int heard = 0;
+  void Heard() { ++heard; }
+};
+
+TEST_F(Level3Test, TheStandAloneCupsShuffleAtFourSpeedsAndSayWhenDone) {
+  t.app.CreateObject("Hub").Add<MyEventManager>();
+  Ear& ear = t.app.CreateObject("Ear").Add<Ear>();
+  MyEventManager::StartListening("ExchangeDone", Listen(&ear, &Ear::Heard));
+  auto& cups = t.app.CreateObject("Cups").Add<MagicCapController>();
+  std::vector<Object*> placed;
+  for (int i = 0; i < 3; ++i) {
+    Object& o = t.app.CreateObject("Cup" + std::to_string(i));
+    o.transform().SetPosition({float(i) * 3, 0.01760185f, 0});
+    placed.push_back(&o);
+    cups.MagicCaps.emplace_back(&o);
+  }
+  cups.ExchangeBegin(4);  // no such row
+  t.Seconds(20);
+  EXPECT_EQ(ear.heard, 0);
+  cups.ExchangeBegin(0);  // five exchanges of a second, each up to three steps
+  t.Seconds(4.5);
+  EXPECT_EQ(ear.heard, 0);
+  t.Seconds(11);
+  EXPECT_EQ(ear.heard, 1);
+
+  // Opening a cup with nothing under it only lifts it, to its own height.
+  cups.OpenCap(1);
+  t.Seconds(1.5);
+  EXPECT_NEAR(cups.MagicCaps[1]->transform().position().y, 2, 1e-2);
+  EXPECT_EQ(folder->score, 0);
 }
 
 }  // namespace
