@@ -120,7 +120,8 @@ Routine LevelController_3::Wave7() {
 Routine LevelController_3::Wave8() {
   co_await Wait(2s);
   Stores picks{Ref<StoreController>(NewPickStore(true)), Ref<StoreController>(NewPickStore(true)),
-               Ref<StoreController>(NewPickStore(false)), Ref<StoreController>(NewPickStore(false))};
+               Ref<StoreController>(NewPickStore(false)),
+               Ref<StoreController>(NewPickStore(false))};
   for (auto& store : picks)
     if (!store) co_return;
   glm::vec3 scale = picks[0]->transform().localScale();

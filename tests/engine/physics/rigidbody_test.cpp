@@ -30,9 +30,9 @@ TEST_F(RigidbodyTest, FallsByItsVelocityGravityAndDragInFixedSteps) {
   kinematic.isKinematic = true;
   kinematic.SetVelocity({1, 0});
 
-  t.Seconds(0.5);  // 25 steps of 0.02 s
+  t.Seconds(0.5);                                              // 25 steps of 0.02 s
   EXPECT_NEAR(coasting.transform().position().y, 7.5f, 0.11);  // within a step
-  EXPECT_EQ(coasting.transform().position().z, 3);  // the plane's depth is kept
+  EXPECT_EQ(coasting.transform().position().z, 3);             // the plane's depth is kept
   EXPECT_NEAR(falling.velocity().y, -9.81f * 0.5f, 0.2);
   EXPECT_LT(falling.transform().position().y, 10 - 1);
   EXPECT_LT(slowed.velocity().x, 4 * 0.5f);  // drag took more than half of it in half a second

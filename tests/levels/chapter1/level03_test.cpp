@@ -41,10 +41,12 @@ class Level3Test : public ::testing::Test {
     t.app.Provide(std::make_shared<PreferenceStore>(dir / "saveData.txt"));
     log::SetEcho(false);
     gc = &GameController::instance();
-    good.emplace("Good", Yaml("name: Good\nRigidbody2D: {gravityScale: 0}\n"
-                              "BoxCollider2D: {size: [1.8, 1.6]}\nStoreController: {IsGoodStore: true}\n"));
-    bad.emplace("Bad", Yaml("name: Bad\nRigidbody2D: {gravityScale: 0}\n"
-                            "BoxCollider2D: {size: [1.8, 1.6]}\nStoreController: {IsGoodStore: false}\n"));
+    good.emplace("Good",
+                 Yaml("name: Good\nRigidbody2D: {gravityScale: 0}\n"
+                      "BoxCollider2D: {size: [1.8, 1.6]}\nStoreController: {IsGoodStore: true}\n"));
+    bad.emplace("Bad",
+                Yaml("name: Bad\nRigidbody2D: {gravityScale: 0}\n"
+                     "BoxCollider2D: {size: [1.8, 1.6]}\nStoreController: {IsGoodStore: false}\n"));
     cup.emplace("Cup", Yaml("name: Cup\nMagicCapAnimeController: {}\nKillSelfHandle: {}\n"));
 
     Object& folderObject = t.app.CreateObject("Folder");
@@ -160,7 +162,8 @@ TEST_F(Level3Test, TheFolderCountsBetweenNoneAndAll) {
     bool good;
     int after;
   };
-  for (const Case& c : {Case{5, true, 6}, Case{5, false, 4}, Case{11, true, 11}, Case{0, false, 0}}) {
+  for (const Case& c :
+       {Case{5, true, 6}, Case{5, false, 4}, Case{11, true, 11}, Case{0, false, 0}}) {
     folder->score = c.before;
     folder->OnStoreEnter(c.good);
     EXPECT_EQ(folder->score, c.after) << c.before << (c.good ? " + good" : " + bad");
