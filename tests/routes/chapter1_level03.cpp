@@ -146,22 +146,28 @@ class Hunt {
   // True when it tapped.
   bool TouchFallingCards() {
     for (Object* s : stores_) {
-      float* seenAt = LastY(*s);
-      if (!seenAt) {  // first seen this frame: whether it falls shows in the next
-        lastY_.emplace_back(Ref<Object>(s), At(*s).y);
+      Seen* seen = Sighting(*s);
+      if (!seen) {  // first seen this frame: whether it falls shows later
+        seen_.push_back({Ref<Object>(s), At(*s), Now(), false});
         continue;
       }
-      const bool falling = std::abs(At(*s).y - *seenAt) > 1e-4f;
-      *seenAt = At(*s).y;
+      if (glm::distance(At(*s), seen->at) > 1e-4f) {
+        seen->at = At(*s);
+        seen->stillSince = Now();
+        seen->moved = true;
+      }
+      // The world moves in steps of its own, so a frame may show no movement: a card stands
+      // still only when it has not moved for a moment.
+      const bool standing = Now() - seen->stillSince > 0.15;
       if (Touched(*s) || UnderACup(*s)) continue;
       auto* box = s->Get<BoxCollider2D>();
       if (!box || !box->enabled()) continue;  // already on its way to the folder
       // To win, every good card. To lose, every bad one, and the one card that waits alone
       // for a look before the cups come.
-      const bool want = win_ ? LooksGood(*s) : (!LooksGood(*s) || !falling);
+      const bool want = win_ ? LooksGood(*s) : (!LooksGood(*s) || standing);
       if (!want || !Touch(*s)) continue;
-      MarkTouched(*s, falling ? 0 : Now() + 0.5);
-      if (!shotFalling_ && falling) {
+      MarkTouched(*s, seen->moved ? 0 : Now() + 0.5);
+      if (!shotFalling_ && seen->moved) {
         d_.Shot("level3-caught");
         shotFalling_ = true;
       }
@@ -170,9 +176,15 @@ class Hunt {
     return false;
   }
 
-  float* LastY(Object& s) {
-    for (auto& [r, y] : lastY_)
-      if (r.get() == &s) return &y;
+  struct Seen {
+    Ref<Object> store;
+    glm::vec2 at;
+    double stillSince;
+    bool moved;  // seen falling at least once
+  };
+  Seen* Sighting(Object& s) {
+    for (auto& seen : seen_)
+      if (seen.store.get() == &s) return &seen;
     return nullptr;
   }
 
@@ -206,7 +218,7 @@ class Hunt {
   std::vector<Object*> stores_;
   std::vector<Cup> cups_;
   std::vector<std::pair<Ref<Object>, double>> touched_;  // and when to touch again (0: never)
-  std::vector<std::pair<Ref<Object>, float>> lastY_;
+  std::vector<Seen> seen_;
   bool adSeen_ = false, shotFalling_ = false, shotCups_ = false;
 };
 
@@ -228,6 +240,7 @@ void PlayTheHunt(Driver& d, bool win) {
   d.Shot("level3-desk");
   TalkUntil(d, "the first restaurants", 60s, [&] { return AnyStore(d); });
   Hunt(d, win).Play();
+  d.Wait(1.5s);  // the first closing line types out
   d.Shot(win ? "level3-perfect" : "level3-poor");
   const std::string count = FolderCount(d);
   if (win)

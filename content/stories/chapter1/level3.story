@@ -29,6 +29,7 @@ goto End
 == Success
 [full] think: 面馆、火锅、饺子摊，一家坏的都没有。 | Noodles, hot pot, dumplings. Not one dud.
 [sent] he: 周末我排好了，每一家都查过。 | The weekend's planned. I checked every place.
+swap Desk/HimWorried Desk/HimSmile 0.4s
 [homework] she: 你居然做了功课！ | You actually did your homework!
 [hotpot] she: 那家起雾的火锅，我上次路过就想去了。 | That hot-pot place with the steamy windows: I've wanted to go since I walked past it.
 goto End
