@@ -256,17 +256,18 @@ void PlayLevel3(Driver& d, bool win) {
   TalkUntilScene(d, "level4", 60s);
   const std::string album = d.SavedString("Chapter1_Album");
   d.Expect(album.size() > 19 && album[3] == '1', "his desk at midnight in the album");
-  d.Expect(album.size() > 19 && (album[19] == '1') == win,
-           win ? "the hot-pot picture for a perfect run" : "no hot-pot picture after a poor run");
+  if (win) d.Expect(album[19] == '1', "the hot-pot picture for a perfect run");
 }
 
 namespace {
 
+// Each run starts on a new device, so a poor run finds no perfect one before it.
 void Level3(Driver& d) {
   d.LaunchInScene("level3");
   PlayLevel3(d, true);
   d.LaunchInScene("level3");
   PlayLevel3(d, false);
+  d.Expect(d.SavedString("Chapter1_Album")[19] == '0', "no hot-pot picture after a poor run");
 }
 const RouteRegistration kLevel3{"chapter1-level3", Level3};
 

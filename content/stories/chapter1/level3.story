@@ -12,6 +12,7 @@ fade in 1.5s
 [hard] think: "我都行"是世界上最难的题。 | "I'm easy" is the hardest question in the world.
 [folder] think: 那就做功课。好馆子收进"周末"文件夹，坏的一家也别放进去。 | Homework, then. Good places go in the "Weekend" folder. Not a single bad one.
 [tap] think: 排队的面馆、起雾的火锅、冒热气的饺子摊。点它们。 | The noodle bar with a queue, the hot pot with steamy windows, the steaming dumpling stall. Tap those.
+[cups] think: 最后是猜杯子：先点一下看清那家，盯住盖住它的杯子，停下了再点。 | Then a cup game: tap the place to take a look, follow the cup that covers it, and tap it when they stop.
 call OnPickResturantStart
 
 == GameOver
