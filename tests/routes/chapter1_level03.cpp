@@ -34,7 +34,7 @@ bool IsCup(const Object& o) { return o.name() == "Level3Cup"; }
 
 glm::vec2 At(const Object& o) { return glm::vec2(o.transform().position()); }
 
-// A pick, a tap and how the level is played: one of these per run of the level.
+// One run of the hunt, as a player's eyes and finger would play it.
 class Hunt {
  public:
   Hunt(Driver& d, bool win) : d_(d), win_(win) {}
@@ -113,7 +113,7 @@ class Hunt {
     return false;
   }
 
-  // A card on screen, clear of the say dialog, that the finger would really land on.
+  // A card well inside the screen, that the finger would really land on.
   bool Touch(Object& store) {
     glm::vec2 p = d_.ScreenPointOf(store);
     glm::ivec2 size = d_.host().ScreenSize();
