@@ -22,7 +22,7 @@ wait 1s
 if IsPerfectRecord
   goto Success
 end
-[mixed] think: 文件夹里好的坏的混在一起，得再挑一遍了。 | The folder's a jumble of good and bad. It'll need another pass.
+[mixed] think: 文件夹还是乱糟糟的，好的坏的都没理清。 | The folder is still a muddle. The good and the bad never got sorted.
 [text] he: 周末的事……要不你来定？ | About the weekend... maybe you choose?
 [okay] she: 嗯，好吧。 | Mm, okay.
 goto End
