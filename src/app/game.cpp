@@ -6,6 +6,7 @@
 #include "engine/animation/install.h"
 #include "engine/audio/install.h"
 #include "engine/input/pointer.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/scene/content.h"
 #include "engine/scene/host.h"
 #include "engine/scene/scene_loader.h"
@@ -69,6 +70,7 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
   InstallOnline(*app_, OnlineConfig(options_));
   pointer_ = std::make_unique<PointerDispatch>(*app_);
   InstallAnimation(*app_);
+  InstallPhysics(*app_);
   InstallAudio(*app_, options_.silent);
   GameStage::instance();
   InstallMediaVolumeOverlay();  // stories reach tweens, sprites and sound through it from the start

@@ -1,5 +1,6 @@
 #include "engine/physics/collider2d.h"
 
+#include "engine/physics/rigidbody2d.h"
 #include "engine/scene/application.h"
 
 namespace sg {
@@ -76,6 +77,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.Add<BoxCollider2D>("BoxCollider2D");
   registry.Add<CircleCollider2D>("CircleCollider2D");
   registry.Add<PolygonCollider2D>("PolygonCollider2D");
+  registry.Add<Rigidbody2D>("Rigidbody2D");
 }
 
 }  // namespace sg

@@ -59,6 +59,6 @@ class PolygonCollider2D : public Collider2D {
   bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };
 
-void RegisterPhysicsTypes(TypeRegistry& registry);  // the colliders, by their class names
+void RegisterPhysicsTypes(TypeRegistry& registry);  // the colliders and bodies, by class name
 
 }  // namespace sg

@@ -3,6 +3,9 @@
 #include "levels/chapter1/level01_studio.h"
 #include "levels/chapter1/level02_likes.h"
 #include "levels/chapter1/level02_phone_chat.h"
+#include "levels/chapter1/level03_cups.h"
+#include "levels/chapter1/level03_restaurant_hunt.h"
+#include "levels/chapter1/level03_stores.h"
 #include "levels/chapter1/level06_common_interests.h"
 #include "levels/chapter1/level06_common_point.h"
 #include "levels/chapter1/level07_argument.h"
@@ -26,6 +29,12 @@ void RegisterChapter1Types(TypeRegistry& r) {
   r.Add<LevelController_7>("LevelController_7");
   r.Add<TalkBubbleController>("TalkBubbleController");
   r.Add<LevelController_10>("LevelController_10");
+  r.Add<LevelController_3>("LevelController_3");
+  r.Add<StoreController>("StoreController");
+  r.Add<FolderController>("FolderController");
+  r.Add<MagicCapController>("MagicCapController");
+  r.Add<MagicCapAnimeController>("MagicCapAnimeController");
+  r.Add<KillSelfHandle>("KillSelfHandle");
 }
 
 }  // namespace sg
