@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/mesh3d.h"
+#include "engine/render/gl_program.h"
 #include "engine/scene/log.h"
 
 namespace sg::gl {
@@ -74,20 +75,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char text[1024] = {};
-    glGetShaderInfoLog(s, sizeof text, nullptr, text);
-    log::Error(std::string("sprite shader: ") + text);
-  }
-  return s;
-}
-
 GLuint Upload(glm::ivec2 size, const uint8_t* pixels, GLuint id = 0) {
   if (!id) glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -110,27 +97,13 @@ glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b) {
 }  // namespace
 
 Batch::Batch() {
-  program_ = glCreateProgram();
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  program_ = LinkProgram(kVertexShader, kFragmentShader, "sprite");
   toClipLoc_ = glGetUniformLocation(program_, "toClip");
   cutoffLoc_ = glGetUniformLocation(program_, "cutoff");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "picture"), 0);
 
-  meshProgram_ = glCreateProgram();
-  GLuint mvs = Compile(GL_VERTEX_SHADER, kMeshVertexShader);
-  GLuint mfs = Compile(GL_FRAGMENT_SHADER, kMeshFragmentShader);
-  glAttachShader(meshProgram_, mvs);
-  glAttachShader(meshProgram_, mfs);
-  glLinkProgram(meshProgram_);
-  glDeleteShader(mvs);
-  glDeleteShader(mfs);
+  meshProgram_ = LinkProgram(kMeshVertexShader, kMeshFragmentShader, "solid part");
   meshToClip_ = glGetUniformLocation(meshProgram_, "toClip");
   meshModel_ = glGetUniformLocation(meshProgram_, "model");
   meshNormal_ = glGetUniformLocation(meshProgram_, "normalMatrix");

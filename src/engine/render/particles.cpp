@@ -4,18 +4,14 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/scene/application.h"
 
 namespace sg {
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& s) {
-  s.Field("sprite", &ParticleSystem::sprite,
-          [](const std::string& name, const Value& at, Resolver& r) {
-            if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
-            r.Fail(at, "no sprite named \"" + name + "\"");
-            return false;
-          });
+  s.Field("sprite", &ParticleSystem::sprite, NamesASprite);
   s.Field("playOnAwake", &ParticleSystem::playOnAwake);
   s.Field("looping", &ParticleSystem::looping);
   s.Field("duration", &ParticleSystem::duration);

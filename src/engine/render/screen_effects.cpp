@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/post_process.h"
+#include "engine/render/gl_program.h"
 #include "engine/scene/log.h"
 
 namespace sg::gl {
@@ -52,30 +53,10 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char text[1024] = {};
-    glGetShaderInfoLog(s, sizeof text, nullptr, text);
-    log::Error(std::string("screen effects shader: ") + text);
-  }
-  return s;
-}
 }  // namespace
 
 ScreenEffects::ScreenEffects() {
-  program_ = glCreateProgram();
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  program_ = LinkProgram(kVertexShader, kFragmentShader, "screen effects");
   aberrationLoc_ = glGetUniformLocation(program_, "aberration");
   grainLoc_ = glGetUniformLocation(program_, "grain");
   vignetteLoc_ = glGetUniformLocation(program_, "vignette");

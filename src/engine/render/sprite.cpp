@@ -4,12 +4,14 @@
 
 namespace sg {
 
+bool NamesASprite(const std::string& name, const Value& at, Resolver& r) {
+  if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
+  r.Fail(at, "no sprite named \"" + name + "\"");
+  return false;
+}
+
 void Sprite::Describe(Schema<Sprite>& s) {
-  s.Field("sprite", &Sprite::sprite, [](const std::string& name, const Value& at, Resolver& r) {
-    if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
-    r.Fail(at, "no sprite named \"" + name + "\"");
-    return false;
-  });
+  s.Field("sprite", &Sprite::sprite, NamesASprite);
   s.Field("color", &Sprite::color);
   s.Field("sortingOrder", &Sprite::sortingOrder);
   s.Field("flipX", &Sprite::flipX);
@@ -66,11 +68,7 @@ void Sprite::Draw(Painter& painter) {
 }
 
 void SpriteMask::Describe(Schema<SpriteMask>& s) {
-  s.Field("sprite", &SpriteMask::sprite, [](const std::string& name, const Value& at, Resolver& r) {
-    if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
-    r.Fail(at, "no sprite named \"" + name + "\"");
-    return false;
-  });
+  s.Field("sprite", &SpriteMask::sprite, NamesASprite);
   s.Field("alphaCutoff", &SpriteMask::alphaCutoff);
 }
 

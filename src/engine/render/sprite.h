@@ -12,6 +12,9 @@ namespace sg {
 
 struct SpriteFrame;
 
+// A field check for sprite names in scene data: empty, or a sprite that exists.
+bool NamesASprite(const std::string& name, const Value& at, Resolver& r);
+
 class Sprite : public Drawable, public Tintable {
  public:
   std::string sprite;  // "<folder>/<sheet>/<group>"

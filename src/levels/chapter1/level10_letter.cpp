@@ -1,6 +1,7 @@
 #include "levels/chapter1/level10_letter.h"
 
 #include "core/game_controller.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/scene/application.h"
 #include "engine/story/flowchart.h"
@@ -8,12 +9,6 @@
 
 namespace sg {
 namespace {
-
-bool IsSprite(const std::string& name, const Value& at, Resolver& r) {
-  if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
-  r.Fail(at, "no sprite named \"" + name + "\"");
-  return false;
-}
 
 }  // namespace
 
@@ -39,8 +34,8 @@ Chapter1Ending Chapter1EndingFor(int score) {
 void LevelController_10::Describe(Schema<LevelController_10>& s) {
   using L = LevelController_10;
   s.Base<LevelController>();
-  s.Field("LetterBG_BE", &L::LetterBG_BE, IsSprite);
-  s.Field("LetterBG_GE", &L::LetterBG_GE, IsSprite);
+  s.Field("LetterBG_BE", &L::LetterBG_BE, NamesASprite);
+  s.Field("LetterBG_GE", &L::LetterBG_GE, NamesASprite);
   s.Field("LetterBG", &L::LetterBG);
   s.Operation("JudgeEnding", &L::JudgeEnding);
   s.Operation("SetFlowChartData", &L::SetFlowChartData);

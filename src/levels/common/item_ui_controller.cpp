@@ -17,13 +17,6 @@ Ref<ItemUIController>& Held() {
   return held;
 }
 
-// An item picture named in content must exist once the pictures are drawn.
-bool SpriteExists(const std::string& name, const Value& at, Resolver& r) {
-  if (name.empty() || SpriteLibrary::Get().Find(name)) return true;
-  r.Fail(at, "no sprite named \"" + name + "\"");
-  return false;
-}
-
 const MyItem* Selected() {
   auto& game = GameController::instance();
   int i = game.ItemSelected_Id;
@@ -36,14 +29,14 @@ constexpr glm::vec4 kClear{1, 1, 1, 0};
 
 void ItemUIController::Describe(Schema<ItemUIController>& s) {
   using C = ItemUIController;
-  s.Field("Sprite_Plate", &C::Sprite_Plate, SpriteExists);
-  s.Field("Sprite_ElectricPen", &C::Sprite_ElectricPen, SpriteExists);
-  s.Field("Sprite_Key", &C::Sprite_Key, SpriteExists);
-  s.Field("Sprite_PlanPaper", &C::Sprite_PlanPaper, SpriteExists);
-  s.Field("Sprite_DirtyCloth", &C::Sprite_DirtyCloth, SpriteExists);
-  s.Field("Sprite_CleanCloth", &C::Sprite_CleanCloth, SpriteExists);
-  s.Field("Sprite_Necklace", &C::Sprite_Necklace, SpriteExists);
-  s.Field("Sprite_PassWordPaper", &C::Sprite_PassWordPaper, SpriteExists);
+  s.Field("Sprite_Plate", &C::Sprite_Plate, NamesASprite);
+  s.Field("Sprite_ElectricPen", &C::Sprite_ElectricPen, NamesASprite);
+  s.Field("Sprite_Key", &C::Sprite_Key, NamesASprite);
+  s.Field("Sprite_PlanPaper", &C::Sprite_PlanPaper, NamesASprite);
+  s.Field("Sprite_DirtyCloth", &C::Sprite_DirtyCloth, NamesASprite);
+  s.Field("Sprite_CleanCloth", &C::Sprite_CleanCloth, NamesASprite);
+  s.Field("Sprite_Necklace", &C::Sprite_Necklace, NamesASprite);
+  s.Field("Sprite_PassWordPaper", &C::Sprite_PassWordPaper, NamesASprite);
   s.Field("ItemIcon", &C::ItemIcon);
   s.Field("ItemCloseUpOrigin", &C::ItemCloseUpOrigin);
   s.Field("mainflow", &C::mainflow);
