@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# playtest check must fail on misspelt content and name each place: a sprite, an operation bound
-# to a button, a text id, an operation a story calls and a block it runs.
+# playtest check must fail on the broken content of a fixture folder and name each place at
+# fault: every line of the folder's expected.txt must appear in what it reports.
+#   check_test.sh PLAYTEST FIXTURE
 set -u
 playtest=$1
-fixture=$(cd "$(dirname "$0")/broken" && pwd)
+fixture=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '{"content_dir": "%s", "baked_dir": "%s"}' "$fixture" "$work" > "$work/settings.json"
@@ -11,13 +12,9 @@ out=$(SDL_VIDEODRIVER=offscreen "$playtest" check --settings "$work/settings.jso
 status=$?
 fail=0
 [ $status -ne 0 ] || { echo "check passed broken content"; fail=1; }
-for expected in \
-  'scenes/Broken.yaml:6: no sprite named "nowhere/sheet/backdorp"' \
-  'scenes/Broken.yaml:12: "Controller" has no operation OnGamePuase' \
-  'scenes/Broken.yaml:14: no text with the key "Title.Missing"' \
-  'stories/Broken.story:2: the flowchart'"'"'s object offers no operation "LocalazationHandel"' \
-  'stories/Broken.story:3: no block named "NoSuchBlock"'; do
+while IFS= read -r expected; do
+  [ -n "$expected" ] || continue
   grep -qF "$expected" <<<"$out" || { echo "missing: $expected"; fail=1; }
-done
+done < "$fixture/expected.txt"
 [ $fail -eq 0 ] || printf '%s\n' "$out"
 exit $fail
