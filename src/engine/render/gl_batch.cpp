@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/render/mesh3d.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/mesh3d.h"
 #include "engine/scene/log.h"
 
 namespace sg::gl {

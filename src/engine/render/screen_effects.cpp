@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/post_process.h"
 #include "engine/render/gl_program.h"
+#include "engine/render/post_process.h"
 #include "engine/scene/log.h"
 
 namespace sg::gl {

@@ -170,19 +170,8 @@ const std::vector<std::string>& LevelController_2::PostPicturesFor(
 
 void LevelController_2::LocalazationHandle() {
   LevelController::LocalazationHandle();
+  ReadComplaintTexts();
   ReadTexts({
-      {&chatcontent_girl_1, "Level2.chatcontent_girl_1"},
-      {&chatcontent_girl_2, "Level2.chatcontent_girl_2"},
-      {&chatcontent_girl_3, "Level2.chatcontent_girl_3"},
-      {&chatcontent_boy_1, "Level2.chatcontent_boy_1"},
-      {&chatcontent_boy_2, "Level2.chatcontent_boy_2"},
-      {&chatcontent_boy_3, "Level2.chatcontent_boy_3"},
-      {&chatcontent_boy_4, "Level2.chatcontent_boy_4"},
-      {&chatcontent_girl_4, "Level2.chatcontent_girl_4"},
-      {&chatcontent_girl_5, "Level2.chatcontent_girl_5"},
-      {&chatcontent_girl_6, "Level2.chatcontent_girl_6"},
-      {&chatcontent_boy_5, "Level2.chatcontent_boy_5"},
-      {&chatcontent_boy_6, "Level2.chatcontent_boy_6"},
       {&chatcontent_boy_7, "Level2.chatcontent_boy_7"},
       {&chatcontent_boy_8, "Level2.chatcontent_boy_8"},
       {&chatcontent_girl_7, "Level2.chatcontent_girl_7"},

@@ -23,21 +23,7 @@ class LevelController_8 : public ChatLevel {
   Ref<Object> TalkContent;
   bool IsBoyStayWithGirl = false;
 
-  std::string chatcontent_girl_1 = "今天上司冲我发火了";
-  std::string chatcontent_girl_2 = "但我这样做明明就是他给安排的";
-  std::string chatcontent_girl_3 = "现在倒怪到我头上来了，你说气不气人？";
-  std::string chatcontent_boy_1 = "上司的功劳下属的锅";
-  std::string chatcontent_boy_2 = "可能是交流上出了问题而已";
-  std::string chatcontent_boy_3 =
-      "其实大部分上司都是一个样的/有功劳自己先领，有锅下属先背/别太放心上啦";
-  std::string chatcontent_boy_4 =
-      "可能是交流上出了问题而已喇/或许他不是有心的/你那么宽宏大量，就原谅他吧";
   std::string chatcontent_boy_hidden_1 = "嗯嗯，是很气人呢";
-  std::string chatcontent_girl_4 = "还有呀";
-  std::string chatcontent_girl_5 = "我的同事都不肯帮我作证是上司自己说错话";
-  std::string chatcontent_girl_6 = "太没义气了!";
-  std::string chatcontent_boy_5 = "打工仔不敢得罪上司也是正常";
-  std::string chatcontent_boy_6 = "他们或许不是很了解情况呢";
   std::string chatcontent_boy_7 = "打工仔不敢得罪上司也是正常的喇/大家都是为了生活而已。";
   std::string chatcontent_boy_8 = "他们不是当事人/或许不是很了解情况，就不敢乱说喇";
   std::string chatcontent_boy_hidden_2 = "嗯嗯，是很气人呢";

@@ -8,9 +8,7 @@
 #include "engine/ui/ui_image.h"
 
 namespace sg {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int Chapter1Score(const GameController& gc) {
   const std::pair<bool, int> results[] = {

@@ -19,6 +19,23 @@ void ChatLevel::Describe(Schema<ChatLevel>& s) {
   s.RunsBlocks({"WaittingAnswer", "Answer1", "Answer2", "Answer3", "Answer4"});
 }
 
+void ChatLevel::ReadComplaintTexts() {
+  ReadTexts({
+      {&chatcontent_girl_1, "Level2.chatcontent_girl_1"},
+      {&chatcontent_girl_2, "Level2.chatcontent_girl_2"},
+      {&chatcontent_girl_3, "Level2.chatcontent_girl_3"},
+      {&chatcontent_boy_1, "Level2.chatcontent_boy_1"},
+      {&chatcontent_boy_2, "Level2.chatcontent_boy_2"},
+      {&chatcontent_boy_3, "Level2.chatcontent_boy_3"},
+      {&chatcontent_boy_4, "Level2.chatcontent_boy_4"},
+      {&chatcontent_girl_4, "Level2.chatcontent_girl_4"},
+      {&chatcontent_girl_5, "Level2.chatcontent_girl_5"},
+      {&chatcontent_girl_6, "Level2.chatcontent_girl_6"},
+      {&chatcontent_boy_5, "Level2.chatcontent_boy_5"},
+      {&chatcontent_boy_6, "Level2.chatcontent_boy_6"},
+  });
+}
+
 std::vector<std::string> SplitMessages(const std::string& text) {
   std::vector<std::string> pieces;
   size_t from = 0;
