@@ -1,0 +1,48 @@
+// Level 5, the walk home: she says it is cold, his hand creeps towards hers, and the win is to
+// take it (touch the hands) before answering; the loss offers her his jacket.
+#include "chapter1_play.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/object.h"
+
+namespace sg {
+
+void PlayLevel5(Driver& d, bool win) {
+  d.Wait(2s);
+  d.Shot("level5-river");
+  TalkUntilTheMenu(d);
+  d.Shot("level5-answers");
+  if (win) {
+    d.Tap("River/Hands");  // the gesture no answer offers
+    d.WaitUntil("the close-up of their hands", 3s, [&] {
+      Object* hand = d.Find("River/Hand");
+      return hand && hand->activeInHierarchy() && GetColor(*hand).a > 0.95f;
+    });
+    d.Expect(!d.Visible("MenuDialog/Answer1"), "the answers taken away");
+    d.Shot("level5-hands");
+  } else {
+    Answer(d, 1);  // his jacket
+    d.WaitUntil("his jacket round her shoulders", 10s, [&] {
+      if (d.Visible("SayDialog/Panel")) d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
+      Object* jacket = d.Find("River/Jacket");
+      return jacket && jacket->activeInHierarchy() && GetColor(*jacket).a > 0.95f;
+    });
+    d.Shot("level5-jacket");
+  }
+  TalkUntilScene(d, "level6", 60s);
+}
+
+namespace {
+
+void Level5Alone(Driver& d) {
+  for (bool win : {true, false}) {
+    d.LaunchInScene("level5");
+    PlayLevel5(d, win);
+    std::string album = d.SavedString("Chapter1_Album");
+    d.Expect(album.size() > 6 && album[5] == '1', "the river path in the album");
+    d.Expect(album[6] == (win ? '1' : '0'), win ? "their hands in the album" : "no hands yet");
+  }
+}
+const RouteRegistration kLevel5{"chapter1-level5", Level5Alone};
+
+}  // namespace
+}  // namespace sg
