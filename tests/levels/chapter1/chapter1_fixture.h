@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
 #include "engine/scene/log.h"
-#include "engine/storage/preference_store.h"
 #include "engine/scene/tint.h"
+#include "engine/storage/preference_store.h"
 #include "engine/story/flowchart.h"
 #include "engine/story/story.h"
 #include "engine/test_app.h"
@@ -49,7 +49,8 @@ class LevelFixture : public ::testing::Test {
   std::string BlocksThatReport(std::initializer_list<const char*> blocks) {
     std::string text;
     for (const char* b : blocks)
-      text += std::string("var ") + b + "Ran = false\n== " + b + "\nset " + b + "Ran = true\nwait 60s\n";
+      text += std::string("var ") + b + "Ran = false\n== " + b + "\nset " + b +
+              "Ran = true\nwait 60s\n";
     return text;
   }
   void GiveStory(Flowchart& chart, const std::string& text) {

@@ -23,8 +23,9 @@ class Level4Test : public test::LevelFixture {
     Object& level = a.app.CreateObject("Level");
     a.app.BeginBuild();
     chart = &level.Add<Flowchart>();
-    GiveStory(*chart, "var Int_Resturant_Num = 0\nvar Is_Movie_Right = false\n"
-                      "var Is_Resturant_Right = false\n");
+    GiveStory(*chart,
+              "var Int_Resturant_Num = 0\nvar Is_Movie_Right = false\n"
+              "var Is_Resturant_Right = false\n");
     ctrl = &level.Add<LevelController_4>();
     ctrl->GirlBack = Ref<Object>(&Of(*back));
     ctrl->GirlSide = Ref<Object>(&Of(*side));
@@ -101,8 +102,9 @@ TEST_F(Level4Test, TheStoryLearnsBothResultsAndTheFoodIsWhatItDecided) {
     gc.Int_Chapter3_Resturant_Found = 3;
     Object& level = fresh.app.CreateObject("Level");
     auto& chart = level.Add<Flowchart>();
-    GiveStory(chart, "var Int_Resturant_Num = 0\nvar Is_Movie_Right = false\n"
-                     "var Is_Resturant_Right = false\n");
+    GiveStory(chart,
+              "var Int_Resturant_Num = 0\nvar Is_Movie_Right = false\n"
+              "var Is_Resturant_Right = false\n");
     auto& cinema = level.Add<LevelController_4>();
     fresh.Frames(1);
     cinema.LoadDataFromGameControl();

@@ -20,7 +20,8 @@ class Level5Test : public test::LevelFixture {
     t.app.BeginBuild();
     boyHand = &boy.Add<Animator>();
     auto states = ParseYaml(
-        "{Still: {length: 1, loop: true}, BoyHand: {length: 2, loop: true}, BoyHandStop: {length: 1}}",
+        "{Still: {length: 1, loop: true}, BoyHand: {length: 2, loop: true}, BoyHandStop: {length: "
+        "1}}",
         "hand.yaml", nullptr);
     NullResolver r;
     boyHand->type().FindField("start")->set(*boyHand, Value("Still"), r);
