@@ -2,24 +2,14 @@
 // eat. The win is the hot pot she mentioned, which comes right only with his folder from level 3
 // full; in a direct start the folder is empty, so the answer finds a queue instead.
 #include "chapter1_play.h"
-#include "engine/animation/tween.h"
-#include "engine/scene/object.h"
 
 namespace sg {
-namespace {
-
-bool Shown(Driver& d, const std::string& path) {
-  Object* o = d.Find(path);
-  return o && o->activeInHierarchy() && GetColor(*o).a > 0.95f;
-}
-
-}  // namespace
 
 void PlayLevel4(Driver& d, bool win) {
   d.Wait(2s);
   d.Shot("level4-cinema");
   TalkUntil(d, "her to turn from the screen", 30s,
-            [&] { return Shown(d, "Cinema/GirlSide") || Shown(d, "Cinema/GirlSmile"); });
+            [&] { return ShownFully(d, "Cinema/GirlSide") || ShownFully(d, "Cinema/GirlSmile"); });
   d.Shot("level4-turned");
   TalkUntilTheMenu(d);
   d.Shot("level4-answers");

@@ -1,8 +1,6 @@
 // Level 5, the walk home: she says it is cold, his hand creeps towards hers, and the win is to
 // take it (touch the hands) before answering; the loss offers her his jacket.
 #include "chapter1_play.h"
-#include "engine/animation/tween.h"
-#include "engine/scene/object.h"
 
 namespace sg {
 
@@ -13,19 +11,13 @@ void PlayLevel5(Driver& d, bool win) {
   d.Shot("level5-answers");
   if (win) {
     d.Tap("River/Hands");  // the gesture no answer offers
-    d.WaitUntil("the close-up of their hands", 3s, [&] {
-      Object* hand = d.Find("River/Hand");
-      return hand && hand->activeInHierarchy() && GetColor(*hand).a > 0.95f;
-    });
+    d.WaitUntil("the close-up of their hands", 3s, [&] { return ShownFully(d, "River/Hand"); });
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the answers taken away");
     d.Shot("level5-hands");
   } else {
     Answer(d, 1);  // his jacket
-    d.WaitUntil("his jacket round her shoulders", 10s, [&] {
-      if (d.Visible("SayDialog/Panel")) d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
-      Object* jacket = d.Find("River/Jacket");
-      return jacket && jacket->activeInHierarchy() && GetColor(*jacket).a > 0.95f;
-    });
+    TalkUntil(d, "his jacket round her shoulders", 10s,
+              [&] { return ShownFully(d, "River/Jacket"); });
     d.Shot("level5-jacket");
   }
   TalkUntilScene(d, "level6", 60s);

@@ -1,18 +1,8 @@
 // Level 9, the broken mug: she sits braced; the win is to pick up two pieces before answering
 // (she gets up to help at the second); the loss answers kindly and leaves them on the floor.
 #include "chapter1_play.h"
-#include "engine/animation/tween.h"
-#include "engine/scene/object.h"
 
 namespace sg {
-namespace {
-
-bool Shown(Driver& d, const std::string& path) {
-  Object* o = d.Find(path);
-  return o && o->activeInHierarchy() && GetColor(*o).a > 0.95f;
-}
-
-}  // namespace
 
 void PlayLevel9(Driver& d, bool win) {
   d.Wait(2s);
@@ -23,12 +13,13 @@ void PlayLevel9(Driver& d, bool win) {
     d.Tap("Flat/Piece2");  // the side with his face on it
     d.Wait(0.6s);
     d.Tap("Flat/Piece1");
-    d.WaitUntil("her up from the sofa", 3s, [&] { return Shown(d, "Flat/StandGirl"); });
+    d.WaitUntil("her up from the sofa", 3s, [&] { return ShownFully(d, "Flat/StandGirl"); });
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the answers taken away");
     d.Shot("level9-pieces");
   } else {
     Answer(d, 2);  // "are you hurt?"
-    TalkUntil(d, "her picking them up herself", 15s, [&] { return Shown(d, "Flat/StandGirl"); });
+    TalkUntil(d, "her picking them up herself", 15s,
+              [&] { return ShownFully(d, "Flat/StandGirl"); });
     d.Shot("level9-herself");
   }
   TalkUntilScene(d, "level10", 60s);
