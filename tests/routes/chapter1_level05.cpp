@@ -13,6 +13,7 @@ void PlayLevel5(Driver& d, bool win) {
     d.Tap("River/Hands");  // the gesture no answer offers
     d.WaitUntil("the close-up of their hands", 3s, [&] { return ShownFully(d, "River/Hand"); });
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the answers taken away");
+    d.Wait(1s);  // the close-up's fade ends
     d.Shot("level5-hands");
   } else {
     Answer(d, 1);  // his jacket
