@@ -29,6 +29,13 @@ void SetLocalY(Object& o, float y) {
   o.transform().SetLocalPosition({p.x, y, p.z});
 }
 
+// A crawl that takes no time cannot be played: its speed would have no size.
+bool CrawlTakesTime(const float& seconds, const Value& at, Resolver& r) {
+  if (seconds > 0) return true;
+  r.Fail(at, "SubTitleMoveTime must be more than 0 seconds, found " + at.Describe());
+  return false;
+}
+
 }  // namespace
 
 void LevelController_4::Describe(Schema<LevelController_4>& s) {
@@ -41,7 +48,7 @@ void LevelController_4::Describe(Schema<LevelController_4>& s) {
   s.Field("Title_RightMovie", &L::Title_RightMovie);
   s.Field("Title_WrongMovie", &L::Title_WrongMovie);
   s.Field("SubTitleContentFinalPos", &L::SubTitleContentFinalPos);
-  s.Field("SubTitleMoveTime", &L::SubTitleMoveTime);
+  s.Field("SubTitleMoveTime", &L::SubTitleMoveTime, CrawlTakesTime);
   s.Operation("SetGirlTurn", &L::SetGirlTurn);
   s.Operation("SetGirlSmile", &L::SetGirlSmile);
 }

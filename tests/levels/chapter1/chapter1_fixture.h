@@ -7,9 +7,11 @@
 #include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
+#include "engine/scene/field_traits.h"
 #include "engine/scene/log.h"
 #include "engine/scene/tint.h"
 #include "engine/storage/preference_store.h"
@@ -23,6 +25,13 @@ struct Paint : Component, Tintable {
   glm::vec4 colour{1};
   glm::vec4 tint() const override { return colour; }
   void SetTint(const glm::vec4& c) override { colour = c; }
+};
+
+// Records what the content check would report of a field; finds objects in the running scene.
+struct Reports : NullResolver {
+  std::vector<std::string> said;
+  Object* FindObject(std::string_view path) override { return Application::Current().Find(path); }
+  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
 };
 
 class LevelFixture : public ::testing::Test {

@@ -117,5 +117,17 @@ TEST_F(Level4Test, TheStoryLearnsBothResultsAndTheFoodIsWhatItDecided) {
   }
 }
 
+TEST_F(Level4Test, ACrawlOfNoTimeIsAContentError) {
+  const FieldInfo* field = TypeOf<LevelController_4>().FindField("SubTitleMoveTime");
+  ASSERT_NE(field, nullptr);
+  for (double seconds : {0.0, -5.0, 60.0}) {
+    SCOPED_TRACE(seconds);
+    test::Reports r;
+    LevelController_4 other;
+    EXPECT_EQ(field->set(other, Value(seconds), r), seconds > 0);
+    EXPECT_EQ(r.said.empty(), seconds > 0);
+  }
+}
+
 }  // namespace
 }  // namespace sg

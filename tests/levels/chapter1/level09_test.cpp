@@ -104,13 +104,6 @@ TEST_F(Level9Test, TheResultFollowsTheStory) {
   }
 }
 
-// Records what the content check would report.
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  Object* FindObject(std::string_view path) override { return Application::Current().Find(path); }
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
-
 TEST_F(Level9Test, AFloorWithFewerThanTwoPiecesIsAContentError) {
   const FieldInfo* field = TypeOf<LevelController_9>().FindField("Crashes");
   ASSERT_NE(field, nullptr);
@@ -120,7 +113,7 @@ TEST_F(Level9Test, AFloorWithFewerThanTwoPiecesIsAContentError) {
   };
   for (Case c : {Case{"[]", false}, Case{"[Piece0]", false}, Case{"[Piece0, Piece1]", true}}) {
     SCOPED_TRACE(c.list);
-    Reports r;
+    test::Reports r;
     LevelController_9 other;
     bool set = field->set(other, *ParseYaml(c.list, "level9.yaml", nullptr), r);
     EXPECT_EQ(set, c.ok);
