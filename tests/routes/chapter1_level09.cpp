@@ -1,6 +1,8 @@
 // Level 9, the broken mug: she sits braced; the win is to pick up two pieces before answering
 // (she gets up to help at the second); the loss answers kindly and leaves them on the floor.
 #include "chapter1_play.h"
+#include "engine/animation/tween.h"
+#include "engine/scene/object.h"
 
 namespace sg {
 
@@ -16,6 +18,11 @@ void PlayLevel9(Driver& d, bool win) {
     d.WaitUntil("her up from the sofa", 3s, [&] { return ShownFully(d, "Flat/StandGirl"); });
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the answers taken away");
     d.Shot("level9-pieces");
+    TalkUntil(d, "the last piece swept up together", 20s, [&] {
+      Object* last = d.Find("Flat/Piece3");
+      return last && GetColor(*last).a < 0.05f;
+    });
+    d.Shot("level9-together");
   } else {
     Answer(d, 2);  // "are you hurt?"
     TalkUntil(d, "her picking them up herself", 15s,

@@ -20,6 +20,7 @@ clear
 set IsSucess = true
 [kneel] narrator: 他蹲下来，一片一片地捡。她也站起来，一起捡。 | He crouches and picks up the pieces, one by one. She gets up and helps.
 call AllCrashDisappear
+sprite Flat/Him chapter1/flat/him-smile
 [another] she: 我再给你画一个。 | I'll paint you another one.
 [uglier] she: 画得更丑。 | Uglier.
 [deal] he: 说好了，要一模一样的丑。 | Deal. Exactly as ugly.
