@@ -1,5 +1,6 @@
 #include "chapter1_play.h"
 
+#include "engine/animation/tween.h"
 #include "engine/scene/object.h"
 
 namespace sg {
@@ -43,6 +44,11 @@ void Answer(Driver& d, int n) { d.Tap("MenuDialog/Answer" + std::to_string(n)); 
 
 void TalkUntilScene(Driver& d, const std::string& next, Seconds limit) {
   TalkUntil(d, "the scene \"" + next + "\"", limit, [&] { return d.scene() == next; });
+}
+
+bool ShownFully(Driver& d, const std::string& path) {
+  Object* o = d.Find(path);
+  return o && o->activeInHierarchy() && GetColor(*o).a > 0.95f;
 }
 
 void PlayLevel1(Driver& d, bool win) {

@@ -23,6 +23,8 @@ void TalkUntilTheMenu(Driver& d);
 void Answer(Driver& d, int n);
 // Talks on until the scene changes to `next`.
 void TalkUntilScene(Driver& d, const std::string& next, Seconds limit);
+// Whether the object is switched on and has faded fully in, as the player sees it.
+bool ShownFully(Driver& d, const std::string& path);
 
 void PlayLevel1(Driver& d, bool win);
 void PlayLevel2(Driver& d, bool win);  // win: her page read first, every post liked, her film

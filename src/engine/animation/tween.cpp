@@ -278,6 +278,13 @@ glm::vec4 GetColor(const Object& o) {
   return out;
 }
 
+void ColorStep(Object& o, const glm::vec4& colour, Seconds time) {
+  double share = 1;
+  if (time.count() > 0)
+    share = std::min(1.0, Application::Current().clock().deltaTime / time.count());
+  ForEachTintable(o, [&](Tintable& t) { t.SetTint(glm::mix(t.tint(), colour, float(share))); });
+}
+
 void StopTweens(Object& o) {
   for (auto& t : Tweens())
     if (t->target.get() == &o) *t->alive = false;

@@ -75,6 +75,10 @@ TweenHandle ValueTo(Object& owner, glm::vec3 from, glm::vec3 to,
 // Instant colour of the object and everything below it.
 void SetColor(Object& o, const glm::vec4& colour);
 glm::vec4 GetColor(const Object& o);  // of the first tintable on or below it; white if none
+// One step of a colour update: everything tinted on or below the object moves from its own
+// colour toward `colour` by the share of `time` that the current frame lasts, all the way when
+// `time` is 0. Called once, it is a nudge, not a fade.
+void ColorStep(Object& o, const glm::vec4& colour, Seconds time);
 void StopTweens(Object& o);
 void StopTweens(Object& o, TweenKind kind);
 int CountTweens(const Object& o);

@@ -6,12 +6,15 @@
 #include "levels/chapter1/level03_cups.h"
 #include "levels/chapter1/level03_restaurant_hunt.h"
 #include "levels/chapter1/level03_stores.h"
+#include "levels/chapter1/level04_cinema.h"
+#include "levels/chapter1/level05_holding_hands.h"
 #include "levels/chapter1/level06_common_interests.h"
 #include "levels/chapter1/level06_common_point.h"
 #include "levels/chapter1/level07_argument.h"
 #include "levels/chapter1/level07_talk_bubble.h"
 #include "levels/chapter1/level08_drag_to_her.h"
 #include "levels/chapter1/level08_listening.h"
+#include "levels/chapter1/level09_broken_pieces.h"
 #include "levels/chapter1/level10_letter.h"
 
 namespace sg {
@@ -35,6 +38,10 @@ void RegisterChapter1Types(TypeRegistry& r) {
   r.Add<MagicCapController>("MagicCapController");
   r.Add<MagicCapAnimeController>("MagicCapAnimeController");
   r.Add<KillSelfHandle>("KillSelfHandle");
+  r.Add<LevelController_4>("LevelController_4");
+  r.Add<LevelController_5>("LevelController_5");
+  r.Add<LevelController_9>("LevelController_9");
+  r.Add<ItemBeClicked>("ItemBeClicked");
 }
 
 }  // namespace sg

@@ -86,6 +86,17 @@ TEST_F(TweenTest, ColourReachesChildrenAndCompletionIsSentByName) {
   EXPECT_EQ(listener.word, "gone");
 }
 
+TEST_F(TweenTest, AColourStepMovesByTheFramesShareOfItsTime) {
+  auto& own = box.Add<Paint>();
+  t.Frames(1);  // a frame of 1/60 s has passed
+  ColorStep(box, {1, 1, 1, 0}, 1s);
+  EXPECT_NEAR(own.colour.a, 1 - 1.0 / 60, 1e-4);  // a nudge, not a fade
+  t.Seconds(0.5);
+  EXPECT_NEAR(own.colour.a, 1 - 1.0 / 60, 1e-4);  // and nothing goes on by itself
+  ColorStep(box, {1, 1, 1, 0}, 0s);
+  EXPECT_EQ(own.colour.a, 0);  // no time: all the way at once
+}
+
 TEST_F(TweenTest, LoopsAndPingPongsUntilStopped) {
   auto h = ValueTo(box, 0.f, 1.f, [&](float v) { box.transform().SetLocalPosition({v, 0, 0}); },
                    {.time = 1s, .ease = Ease::Linear, .loop = LoopType::PingPong});
