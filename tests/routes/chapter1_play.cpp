@@ -8,12 +8,12 @@ namespace sg {
 void ToTitle(Driver& d) {
   d.Launch();
   d.WaitForScene("LoginScene", 15s);
-  d.WaitForObject("Canvas/CanvasLogin", 120s);  // the services answer in real time
+  d.WaitForServices("Canvas/CanvasLogin", 120s, [&] { return d.Visible("Canvas/CanvasLogin"); });
   d.Wait(0.5s);
   d.Tap("Canvas/CanvasPolicy/Toggle");
   d.Tap("Canvas/CanvasLogin/MoreWays");
   d.Tap("Canvas/CanvasLogin/Guest");
-  d.WaitForScene("Reminder", 120s);
+  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
   d.Tap("Canvas/Continue");
   d.WaitForScene("Title", 3s);
   d.Wait(1.5s);

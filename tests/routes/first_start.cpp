@@ -10,12 +10,12 @@ void FirstStart(Driver& d) {
   d.Launch();
   d.WaitForScene("LoginScene", 15s);
   // The account and cloud services answer in real time, so their waits are long in game time.
-  d.WaitForObject("Canvas/CanvasLogin", 120s);
+  d.WaitForServices("Canvas/CanvasLogin", 120s, [&] { return d.Visible("Canvas/CanvasLogin"); });
   d.Wait(0.5s);
   d.Tap("Canvas/CanvasPolicy/Toggle");
   d.Tap("Canvas/CanvasLogin/MoreWays");
   d.Tap("Canvas/CanvasLogin/Guest");
-  d.WaitForScene("Reminder", 120s);
+  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
   d.Wait(1s);
   d.Tap("Canvas/Continue");
   d.WaitForScene("Title", 2s);
@@ -25,7 +25,8 @@ void FirstStart(Driver& d) {
 
   d.Relaunch();
   d.WaitForScene("LoginScene", 15s);
-  d.WaitForObject("Canvas/CanvasAutoLogin", 120s);
+  d.WaitForServices("Canvas/CanvasAutoLogin", 120s,
+                    [&] { return d.Visible("Canvas/CanvasAutoLogin"); });
   d.Wait(0.5s);
   d.Expect(!d.Visible("Canvas/CanvasLogin"), "no sign-in choices for a known player");
   d.Shot("login-welcome-back");
@@ -33,7 +34,7 @@ void FirstStart(Driver& d) {
   d.Expect(d.Visible("Canvas/CanvasPleaseCheckToggle"), "asked to agree first");
   d.Tap("Canvas/CanvasPolicy/Toggle");
   d.Tap("Canvas/CanvasAutoLogin/Start");
-  d.WaitForScene("Reminder", 120s);
+  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
   d.Wait(1s);
   d.Shot("reminder-again");
   d.ExpectSaved("playerOpenId", account);

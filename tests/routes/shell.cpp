@@ -18,7 +18,7 @@ void Shell(Driver& d) {
   d.WaitForScene("LoginScene", 10s);
   // A first start has agreed to the terms already: no pop-up, and no account cached yet. The
   // account and cloud services answer in real time, so their waits are long in game time.
-  d.WaitForObject("Canvas/CanvasLogin", 120s);
+  d.WaitForServices("Canvas/CanvasLogin", 120s, [&] { return d.Visible("Canvas/CanvasLogin"); });
   d.Wait(0.5s);
   d.Expect(!d.Visible("Canvas/CanvasLogin/Guest"), "the guest button waits behind more ways");
   d.Tap("Canvas/CanvasLogin/Orbi");
@@ -31,7 +31,7 @@ void Shell(Driver& d) {
   d.Tap("Canvas/CanvasLogin/Guest");
   d.Expect(d.Visible("Canvas/CanvasText"), "the status line while the cloud answers");
   d.Shot("login-signing-in");
-  d.WaitForScene("Reminder", 120s);
+  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
   d.Wait(1s);
   d.Shot("reminder");
 

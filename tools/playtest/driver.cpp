@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/input/pointer.h"
@@ -225,6 +226,18 @@ void Driver::WaitUntil(const std::string& what, Seconds limit,
 
 void Driver::WaitForScene(const std::string& name, Seconds limit) {
   WaitUntil("the scene \"" + name + "\"", limit, [&] { return scene() == name; });
+}
+
+void Driver::WaitForServices(const std::string& what, Seconds limit,
+                             const std::function<bool()>& condition) {
+  int frames = int(limit.count() * options_.fps) + 1;
+  for (int i = 0; i < frames; ++i) {
+    if (condition()) return;
+    if (app().quitRequested()) Fail("the game quit while waiting for " + what);
+    Step(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!condition()) Fail("waited " + std::to_string(limit.count()) + " s for " + what);
 }
 
 void Driver::WaitForObject(const std::string& path, Seconds limit) {

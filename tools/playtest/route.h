@@ -82,6 +82,11 @@ class Driver {
   void WaitForScene(const std::string& name, Seconds limit);
   void WaitUntil(const std::string& what, Seconds limit, const std::function<bool()>& condition);
   void WaitForObject(const std::string& path, Seconds limit);
+  // For what the account and cloud services bring: they answer in real time, on their own
+  // threads, so each frame of this wait also lets a millisecond of real time pass (120 s of game
+  // time is then at least seven real seconds, however fast the machine steps frames).
+  void WaitForServices(const std::string& what, Seconds limit,
+                       const std::function<bool()>& condition);
 
   // ---- Checking
   void Expect(bool condition, const std::string& what);

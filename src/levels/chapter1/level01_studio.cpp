@@ -20,6 +20,7 @@ void LevelController_1::Describe(Schema<LevelController_1>& s) {
 }
 
 void LevelController_1::Awake() {
+  LevelController::Awake();
   if (GirlSmiling) SetColor(*GirlSmiling, {1, 1, 1, 0});  // she smiles only when it comes
 }
 

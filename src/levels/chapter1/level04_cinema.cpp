@@ -54,6 +54,7 @@ void LevelController_4::Describe(Schema<LevelController_4>& s) {
 }
 
 void LevelController_4::Awake() {
+  LevelController::Awake();
   // She starts from behind; the side and the smile come when the story turns her.
   if (GirlSide) SetColor(*GirlSide, kClear);
   if (GirlSmile) SetColor(*GirlSmile, kClear);

@@ -22,6 +22,7 @@ void LevelController_5::Describe(Schema<LevelController_5>& s) {
 }
 
 void LevelController_5::Awake() {
+  LevelController::Awake();
   // A single nudge toward clear; the scene keeps the close-up clear until it is wanted.
   if (HandBackGround) ColorStep(*HandBackGround, kClear, 1s);
   if (Hand) ColorStep(*Hand, kClear, 1s);

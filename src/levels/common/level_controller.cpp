@@ -41,6 +41,8 @@ void TalkWaitingLevel::Describe(Schema<TalkWaitingLevel>& s) {
   s.Operation("OnForeSayDone", &TalkWaitingLevel::OnForeSayDone);
 }
 
+void LevelController::Awake() { mainflow = Ref<Flowchart>(object().Get<Flowchart>()); }
+
 void LevelController::DeafualtStartHandle() {
   auto& app = Application::Current();
   mainflow = Ref<Flowchart>(object().Get<Flowchart>());

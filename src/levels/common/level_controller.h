@@ -26,6 +26,10 @@ class LevelController : public Component {
   Ref<Object> saydialog;
   bool m_MenuDialogState = false;
 
+  // The flowchart on this object runs its "Start" block in its own Start, which may come before
+  // this one: the controller holds it from creation, so the block's first calls find it.
+  // A controller that does more at creation calls this first.
+  void Awake() override;
   void Start() override { DeafualtStartHandle(); }
 
   // Takes the references from the scene: the flowchart on this object, the panel under
