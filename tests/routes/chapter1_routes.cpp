@@ -52,12 +52,36 @@ void ExpectSome(Driver& d, const std::string& key, std::initializer_list<int> on
              key + " lacks " + std::to_string(i));
 }
 
+// What the player earned, as the album and the achievements show it.
+void LookAtWhatWasEarned(Driver& d) {
+  d.Tap("Canvas/AlbumSpot");
+  d.WaitForScene("Album", 3s);
+  d.Wait(1s);
+  d.Shot("album-chapter1");
+  d.Tap("Canvas/Page1/Pictures/Picture18");  // the hill at dusk, one canvas between them
+  d.WaitForObject("Canvas/Picture", 2s);
+  d.Wait(1s);
+  d.Shot("album-picture-18");
+  d.Tap("Canvas/Picture");
+  d.Wait(1s);
+  d.Tap("Canvas/Close");
+  d.WaitForScene("Title", 3s);
+  d.Wait(1s);
+  d.Tap("Canvas/TrophySpot");
+  d.WaitForScene("Achievement", 3s);
+  d.Wait(1s);
+  d.Shot("achievements-chapter1");
+  d.Tap("Canvas/Close");
+  d.WaitForScene("Title", 3s);
+}
+
 void Perfect(Driver& d) {
   PlayChapter1(d, {true, true, true, true, true, true, true, true, true, true});
   ExpectFlags(d, "Chapter1_EndingData", "001");
   ExpectFlags(d, "Chapter1_Album",
               Row(20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 18, 19}));
   ExpectSome(d, "Achievement", {1, 2, 3, 4, 5, 6, 7, 8, 11, 12}, {9, 10});
+  LookAtWhatWasEarned(d);
 }
 
 // Hands, silence and the pieces (2 + 3 + 3) and the scarf: 9 of 15, a good ending.
