@@ -26,7 +26,7 @@ void PlayLevel8(Driver& d, bool win) {
   d.Wait(1.5s);
   d.Shot("level8-opening");
   TalkUntil(d, "her first message", 40s,
-            [&] { return d.Find("Talk/Card/Content/HerBubble") != nullptr; });
+            [&] { return d.Find("Talk/Card/Window/Content/HerBubble") != nullptr; });
   d.WaitUntil("the answers", 40s, [&] { return d.Visible("MenuDialog/Answer1"); });
   d.Wait(0.3s);
   d.Shot("level8-answers");
@@ -34,7 +34,7 @@ void PlayLevel8(Driver& d, bool win) {
     d.DragBy("Street/Boy", RoadToHer(d), 1.5s);
     d.Wait(3s);
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the typed answers gone");
-    d.Expect(d.Find("Talk/Card/Content/SaidBubble") != nullptr, "his first words in person");
+    d.Expect(d.Find("Talk/Card/Window/Content/SaidBubble") != nullptr, "his first words in person");
     d.Shot("level8-with-her");
   } else {
     Answer(d, 1);
