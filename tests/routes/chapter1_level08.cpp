@@ -32,9 +32,10 @@ void PlayLevel8(Driver& d, bool win) {
   d.Shot("level8-answers");
   if (win) {
     d.DragBy("Street/Boy", RoadToHer(d), 1.5s);
-    d.Wait(3s);
+    d.WaitUntil("his first words in person", 10s,
+                [&] { return d.Find("Talk/Card/Window/Content/SaidBubble") != nullptr; });
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the typed answers gone");
-    d.Expect(d.Find("Talk/Card/Window/Content/SaidBubble") != nullptr, "his first words in person");
+    d.Wait(0.5s);
     d.Shot("level8-with-her");
   } else {
     Answer(d, 1);
