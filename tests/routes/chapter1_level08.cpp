@@ -26,15 +26,16 @@ void PlayLevel8(Driver& d, bool win) {
   d.Wait(1.5s);
   d.Shot("level8-opening");
   TalkUntil(d, "her first message", 40s,
-            [&] { return d.Find("Talk/Card/Content/HerBubble") != nullptr; });
+            [&] { return d.Find("Talk/Card/Window/Content/HerBubble") != nullptr; });
   d.WaitUntil("the answers", 40s, [&] { return d.Visible("MenuDialog/Answer1"); });
   d.Wait(0.3s);
   d.Shot("level8-answers");
   if (win) {
     d.DragBy("Street/Boy", RoadToHer(d), 1.5s);
-    d.Wait(3s);
+    d.WaitUntil("his first words in person", 10s,
+                [&] { return d.Find("Talk/Card/Window/Content/SaidBubble") != nullptr; });
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the typed answers gone");
-    d.Expect(d.Find("Talk/Card/Content/SaidBubble") != nullptr, "his first words in person");
+    d.Wait(0.5s);
     d.Shot("level8-with-her");
   } else {
     Answer(d, 1);

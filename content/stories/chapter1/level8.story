@@ -9,6 +9,7 @@ fade in 1.5s
 [weeks] narrator: 几个星期后的傍晚。他在楼下，她在城市的另一头。 | An evening, weeks later. He is outside his building; she is on the other side of the city.
 [again] think: 又是她上司……这些话，上次好像也说过。 | Her boss again... She said all this last time too.
 [far] think: 隔着一座城，打字好像总差了点什么。 | A whole city apart, typing always seems to miss something.
+show Talk 0.5s
 call OnForeSayDone
 
 // Her message has arrived; the chat shows it.
