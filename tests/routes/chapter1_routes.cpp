@@ -58,10 +58,10 @@ void LookAtWhatWasEarned(Driver& d) {
   d.WaitForScene("Album", 3s);
   d.Wait(1s);
   d.Shot("album-chapter1");
-  d.Tap("Canvas/Page1/Pictures/Picture18");  // the hill at dusk, one canvas between them
+  d.Tap("Canvas/Page1/Pictures/Picture18");  // picture 17: the new mug, hideous and beloved
   d.WaitForObject("Canvas/Picture", 2s);
   d.Wait(1s);
-  d.Shot("album-picture-18");
+  d.Shot("album-picture-17");
   d.Tap("Canvas/Picture");
   d.Wait(1s);
   d.Tap("Canvas/Close");
