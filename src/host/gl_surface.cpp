@@ -1,8 +1,24 @@
 #include "host/gl_surface.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sg {
 
+namespace {
+// Atlas pages and the software driver's copies of them are blocks of many megabytes that come
+// and go with the scenes. The C library would start keeping such blocks once one is freed, and
+// the process would only grow; a fixed threshold hands every large block back when it goes.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+}  // namespace
+
 std::unique_ptr<GlSurface> GlSurface::Open(const Options& o, std::string* error) {
+  ReturnLargeBlocks();
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
     return nullptr;

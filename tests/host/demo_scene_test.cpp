@@ -43,12 +43,14 @@ TEST(DemoScene, DrawsTheRoomAndTakesATap) {
   EXPECT_EQ(r.lastFrame().drawCalls, 1);
   EXPECT_EQ(r.lastFrame().pictures, 1);
 
-  // Once nothing draws the room's sheet, its texture is let go a second later, not at once.
+  // Once nothing draws the room's sheet, its texture is let go a second of game time later, not
+  // at once, however seldom the game is drawn in between.
   for (const auto& o : app.scene().roots()) app.Destroy(*o);
   host.Step(app);
   r.DrawOffscreen({64, 64});
   EXPECT_EQ(r.lastFrame().pictures, 1);
-  for (int i = 0; i < 60; ++i) r.DrawOffscreen({64, 64});
+  host.Step(app, 61);
+  r.DrawOffscreen({64, 64});
   EXPECT_EQ(r.lastFrame().pictures, 0);
 
   // Speed is measured by `playtest bench`, not asserted here: a loaded machine would fail it.

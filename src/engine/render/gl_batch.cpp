@@ -198,13 +198,12 @@ void Batch::EndFrame(uint64_t keepFrames) {
   ForgetUnusedImages();
   ForgetUnusedMeshes();
   ForgetUnusedFiles(keepFrames);
-  ++frame_;
 }
 
 void Batch::ForgetUnusedFiles(uint64_t keepFrames) {
   for (auto it = files_.begin(); it != files_.end();) {
     // A picture that failed to load stays remembered, so that its error is logged once.
-    if (it->second.id && frame_ - it->second.lastUsed > keepFrames) {
+    if (it->second.id && frame_ > it->second.lastUsed + keepFrames) {
       glDeleteTextures(1, &it->second.id);
       it = files_.erase(it);
     } else {

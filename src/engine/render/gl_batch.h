@@ -55,9 +55,12 @@ class Batch : public Painter {
   void SetLight(glm::vec3 direction, glm::vec3 colour, glm::vec3 ambient);
   bool drewMeshes() const { return !meshDraws_.empty(); }
 
+  // Starts drawing the game's frame number `frame` (its frames, not drawn ones: a headless
+  // game draws only when asked).
+  void BeginFrame(uint64_t frame) { frame_ = frame; }
   // Ends a frame: lets go of the textures of images that are gone, and of picture files not
-  // drawn for `keepFrames` frames (the scene that used them has left); they load again when
-  // drawn again.
+  // drawn for `keepFrames` of the game's frames (the scene that used them has left); they load
+  // again when drawn again.
   void EndFrame(uint64_t keepFrames);
   int picturesHeld() const { return int(files_.size()); }
 

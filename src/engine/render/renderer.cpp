@@ -114,6 +114,7 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
   std::vector<Entry> world, overlay;
   Collect(world, overlay, stats_.skipped);
   gl::Batch& batch = impl_->batch;
+  batch.BeginFrame(uint64_t(Application::Current().clock().frameCount));
   if (DirectionalLight* sun = DirectionalLight::main()) {
     glm::vec3 c = glm::vec3(sun->color) * sun->intensity;
     batch.SetLight(sun->transform().forward(), c, glm::vec3(sun->ambient));
@@ -193,8 +194,8 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     stats_.drawCalls += batch.End();
   }
   for (Camera* c : cameras) c->SetTargetSize({0, 0});
-  // A second at 60 frames: long enough for what blinks or comes back within a scene, short
-  // enough that a scene's pictures are let go soon after it has been left.
+  // A second at 60 frames a second: long enough for what blinks or comes back within a scene,
+  // short enough that a scene's pictures are let go soon after it has been left.
   batch.EndFrame(60);
   stats_.pictures = batch.picturesHeld();
   stats_.cpuMs =
