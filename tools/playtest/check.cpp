@@ -4,6 +4,8 @@
 #include <set>
 
 #include "app/game.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sprite_sheet.h"
 #include "engine/scene/content.h"
 #include "engine/scene/log.h"
 #include "engine/scene/scene_loader.h"
@@ -73,6 +75,8 @@ int CheckContent(const CommonOptions& o) {
       StoryCheckOptions options = CheckOptionsFor(TypesOn(obj));
       options.texts = &Localisation::Get().catalogue();
       options.languages = {"zh-CN", "en"};
+      options.hasSprite = [](const std::string& n) { return SpriteLibrary::Get().Find(n); };
+      options.hasClip = [](const std::string& n) { return AudioClip::Find(n) != nullptr; };
       for (auto& p :
            CheckStoryFile(it->second.string(), Content::Get().Relative(it->second), options))
         problems.push_back(p);

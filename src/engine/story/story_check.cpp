@@ -87,6 +87,15 @@ class Checker {
       case K::JumpUnless:
         CheckCondition(c.line, c.condition);
         break;
+      case K::Sprite:
+        if (options_.hasSprite && !options_.hasSprite(c.other))
+          Fail(c.line, "no sprite named \"" + c.other + "\"");
+        break;
+      case K::Music:
+      case K::Sound:
+        if (options_.hasClip && !options_.hasClip(c.name))
+          Fail(c.line, "no sound named \"" + c.name + "\"");
+        break;
       case K::Call:
         if (c.object.empty() && std::find(options_.operations.begin(), options_.operations.end(),
                                           c.name) == options_.operations.end())

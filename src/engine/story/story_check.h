@@ -2,6 +2,7 @@
 // nothing reaches. Every problem reads "file:line: message".
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct StoryCheckOptions {
   // When given, every line of the story must have a text in each of `languages`.
   const TextCatalogue* texts = nullptr;
   std::vector<std::string> languages;
+  // When given, the names the stage directions use must resolve: a picture for `sprite`, a
+  // clip for `music` and `sound`.
+  std::function<bool(const std::string&)> hasSprite, hasClip;
 };
 
 // What the components of these types offer a story on their object: their operations and the
