@@ -215,27 +215,22 @@ void Driver::Wait(Seconds time) { host_->RunFor(app(), time.count()); }
 
 void Driver::WaitUntil(const std::string& what, Seconds limit,
                        const std::function<bool()>& condition) {
-  int frames = int(limit.count() * options_.fps) + 1;
-  for (int i = 0; i < frames; ++i) {
-    if (condition()) return;
-    if (app().quitRequested()) Fail("the game quit while waiting for " + what);
-    Step(1);
-  }
-  if (!condition()) Fail("waited " + std::to_string(limit.count()) + " s for " + what);
-}
-
-void Driver::WaitForScene(const std::string& name, Seconds limit) {
-  WaitUntil("the scene \"" + name + "\"", limit, [&] { return scene() == name; });
+  WaitFrames(what, limit, condition, false);
 }
 
 void Driver::WaitForServices(const std::string& what, Seconds limit,
                              const std::function<bool()>& condition) {
+  WaitFrames(what, limit, condition, true);
+}
+
+void Driver::WaitFrames(const std::string& what, Seconds limit,
+                        const std::function<bool()>& condition, bool realTimeToo) {
   int frames = int(limit.count() * options_.fps) + 1;
   for (int i = 0; i < frames; ++i) {
     if (condition()) return;
     if (app().quitRequested()) Fail("the game quit while waiting for " + what);
     Step(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (realTimeToo) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (!condition()) Fail("waited " + std::to_string(limit.count()) + " s for " + what);
 }

@@ -99,6 +99,8 @@ class Driver {
  private:
   void Step(int frames = 1);
   void Start(const std::string& scene, bool editor);
+  void WaitFrames(const std::string& what, Seconds limit, const std::function<bool()>& condition,
+                  bool realTimeToo);
   void Fail(const std::string& why);
   DriverOptions options_;
   std::unique_ptr<HeadlessHost> host_;
