@@ -223,6 +223,10 @@ void Driver::WaitForServices(const std::string& what, Seconds limit,
   WaitFrames(what, limit, condition, true);
 }
 
+void Driver::WaitForScene(const std::string& name, Seconds limit) {
+  WaitUntil("the scene \"" + name + "\"", limit, [&] { return scene() == name; });
+}
+
 void Driver::WaitFrames(const std::string& what, Seconds limit,
                         const std::function<bool()>& condition, bool realTimeToo) {
   int frames = int(limit.count() * options_.fps) + 1;
