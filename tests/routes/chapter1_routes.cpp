@@ -48,8 +48,7 @@ void ExpectSome(Driver& d, const std::string& key, std::initializer_list<int> on
   for (int i : on)
     d.Expect(size_t(i) < got.size() && got[size_t(i)] == '1', key + " has " + std::to_string(i));
   for (int i : off)
-    d.Expect(size_t(i) < got.size() && got[size_t(i)] == '0',
-             key + " lacks " + std::to_string(i));
+    d.Expect(size_t(i) < got.size() && got[size_t(i)] == '0', key + " lacks " + std::to_string(i));
 }
 
 // What the player earned, as the album and the achievements show it.
