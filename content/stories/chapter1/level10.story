@@ -17,6 +17,7 @@ call LocalazationHandle
 music chapter1/letter 1s
 fade in 1.5s
 [table] narrator: 早上，她的房间。桌上有一封信，猫正坐在上面。 | Morning, her room. There's a letter on the table, and the cat is sitting on it.
+hide Room/CatOnLetter 0.8s
 [lift] narrator: 他把猫轻轻抱开。信封上写着他的名字。 | He lifts the cat off gently. His name is on the envelope.
 call SetFlowChartData
 if not IsGE and not IsPE
