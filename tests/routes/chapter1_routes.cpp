@@ -12,8 +12,8 @@ namespace {
 // Which of levels 1 to 9 the player gets right; level 10 is the letter.
 using Wins = std::array<bool, 10>;
 
-void PlayChapter1(Driver& d, const Wins& win) {
-  ToTitle(d);
+void PlayChapter1(Driver& d, const Wins& win, const std::string& language = "") {
+  ToTitle(d, language);
   ToLevel1(d);
   PlayLevel1(d, win[1]);
   PlayLevel2(d, win[2]);
@@ -100,7 +100,15 @@ void Bad(Driver& d) {
   ExpectSome(d, "Achievement", {9}, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12});
 }
 
+// The same chapter read in English: the save holds the language, and the chapter ends as well.
+void English(Driver& d) {
+  PlayChapter1(d, {true, true, true, true, true, true, true, true, true, true}, "english");
+  d.ExpectSaved("language", "en");
+  ExpectFlags(d, "Chapter1_EndingData", "001");
+}
+
 const RouteRegistration kPerfect{"chapter1-perfect", Perfect};
+const RouteRegistration kEnglish{"chapter1-english", English};
 const RouteRegistration kGood{"chapter1-good", Good};
 const RouteRegistration kBad{"chapter1-bad", Bad};
 

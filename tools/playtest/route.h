@@ -43,7 +43,6 @@ struct DriverOptions {
   uint64_t seed = 1;
   int fps = 60;
   glm::ivec2 size{1280, 720};
-  std::string language;  // empty: as a new device, Chinese
 };
 
 class Driver {

@@ -17,7 +17,6 @@ DriverOptions CommonOptions::Driver(const std::string& subfolder) const {
   d.seed = seed;
   d.fps = fps;
   d.size = size;
-  d.language = language;
   return d;
 }
 
@@ -26,6 +25,12 @@ int RunRoutes(const CommonOptions& o, const std::vector<std::string>& names,
   if (list) {
     for (auto& r : Routes()) std::printf("%s\n", r.name.c_str());
     return 0;
+  }
+  if (!o.language.empty()) {
+    // A run of the game starts in Chinese; a route picks its language on the board, as a
+    // player does, so a language given here would be silently lost.
+    std::fprintf(stderr, "playtest: routes choose their language in the game; drop --language\n");
+    return 2;
   }
   std::vector<const Route*> chosen;
   for (auto& r : Routes())
