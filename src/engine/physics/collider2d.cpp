@@ -78,6 +78,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.Add<CircleCollider2D>("CircleCollider2D");
   registry.Add<PolygonCollider2D>("PolygonCollider2D");
   registry.Add<Rigidbody2D>("Rigidbody2D");
+  registry.Add<PointEffector2D>("PointEffector2D");
 }
 
 }  // namespace sg

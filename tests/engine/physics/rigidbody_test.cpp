@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/test_app.h"
 
@@ -79,6 +80,59 @@ TEST_F(RigidbodyTest, StepsAreFixedWhateverTheFrameRate) {
   auto& b = o.Add<Rigidbody2D>();
   other.Frames(30, 1.0 / 30);
   EXPECT_FLOAT_EQ(a.transform().position().y, b.transform().position().y);
+}
+
+// A box that collides lands on a static floor and rests there; one that does not falls
+// through, and so does one whose collider is only a trigger.
+TEST_F(RigidbodyTest, BodiesThatCollideRestOnWallsAndTheOthersPassThrough) {
+  auto& floor = Body("Floor", {0, 0, 0});
+  floor.isStatic = true;
+  floor.collides = true;
+  floor.object().Add<BoxCollider2D>().size = {40, 1};
+  auto box = [&](const char* name, float x, bool collides, bool trigger) -> Rigidbody2D& {
+    auto& b = Body(name, {x, 3, 0});
+    b.collides = collides;
+    auto& c = b.object().Add<BoxCollider2D>();
+    c.isTrigger = trigger;
+    return b;
+  };
+  auto& landing = box("Landing", -5, true, false);
+  auto& ghost = box("Ghost", 0, false, false);
+  auto& trigger = box("Trigger", 5, true, true);
+  t.Seconds(2);
+  EXPECT_NEAR(landing.transform().position().y, 1, 0.05);  // half the floor and half the box
+  EXPECT_NEAR(landing.velocity().y, 0, 0.05);
+  EXPECT_LT(ghost.transform().position().y, -5);
+  EXPECT_LT(trigger.transform().position().y, -5);
+  EXPECT_EQ(floor.transform().position().y, 0);
+}
+
+TEST_F(RigidbodyTest, AFieldPushesWhatIsInsideItAwayAndTorqueTurns) {
+  Object& finger = t.app.CreateObject("Finger");
+  auto& field = finger.Add<PointEffector2D>();
+  finger.Add<CircleCollider2D>().radius = 3;
+  auto& near = Body("Near", {1, 0, 0});
+  near.gravityScale = 0;
+  auto& far = Body("Far", {-10, 0, 0});
+  far.gravityScale = 0;
+  t.Seconds(0.5);
+  EXPECT_EQ(near.transform().position().x, 1);  // no magnitude, no push
+  field.forceMagnitude = 3;
+  t.Seconds(0.5);
+  EXPECT_GT(near.velocity().x, 0.5f);  // pushed away from the finger
+  EXPECT_NEAR(near.velocity().y, 0, 1e-4);
+  EXPECT_EQ(far.velocity().x, 0);  // outside the field
+
+  auto& spinner = Body("Spinner", {20, 0, 0});
+  spinner.gravityScale = 0;
+  spinner.collides = true;
+  spinner.freezeRotation = false;
+  spinner.object().Add<BoxCollider2D>();
+  t.Frames(1);
+  spinner.AddTorque(2);
+  t.Seconds(0.5);
+  EXPECT_GT(spinner.angularVelocity(), 10);
+  EXPECT_GT(std::abs(spinner.transform().eulerAngles().z), 1);
 }
 
 }  // namespace
