@@ -13,6 +13,10 @@ void GirlController_21::Describe(Schema<GirlController_21>& s) {
   s.Field("girl_faceboy", &G21::girl_faceboy);
   s.Field("Scale_MouseOn", &G21::Scale_MouseOn);
   s.Field("ScaleSpeed", &G21::ScaleSpeed);
+  s.Check([](const G21& g, const Value& at, Resolver& r) {
+    if (!g.girl_faceradio) r.Fail(at, "girl_faceradio is missing: that pose has no drawing");
+    if (!g.girl_faceboy) r.Fail(at, "girl_faceboy is missing: that pose has no drawing");
+  });
 }
 
 void GirlController_21::Start() { girl_sprites = {girl_faceboy, girl_faceradio}; }

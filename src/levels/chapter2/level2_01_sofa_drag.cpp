@@ -1,5 +1,8 @@
 #include "levels/chapter2/level2_01_sofa_drag.h"
 
+#include <string>
+#include <utility>
+
 #include "core/event_hub.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -35,6 +38,14 @@ void DropItemController_21::Describe(Schema<DropItemController_21>& s) {
       r.Fail(where, "the drag line has no length: TargetPos stands where he starts");
     else if (to.x >= from.x)
       r.Fail(where, "TargetPos must lie to the left of where he starts");
+  });
+  // Each pose shows one drawing: a missing one would leave him invisible in that pose.
+  s.Check([](const D21& d, const Value& at, Resolver& r) {
+    const std::pair<const char*, const Ref<Object>*> poses[] = {{"boy_facetv", &d.boy_facetv},
+        {"boy_facegirl", &d.boy_facegirl}, {"boy_faceradio", &d.boy_faceradio},
+        {"boy_stand", &d.boy_stand}};
+    for (const auto& [name, sprite] : poses)
+      if (!*sprite) r.Fail(at, std::string(name) + " is missing: that pose has no drawing");
   });
 }
 
@@ -152,10 +163,13 @@ void DropItemController_21::OnStartDrag() {
   SetSpriteAlpha(boy_stand, 0);
 }
 
+// He stays with the match for good: he can no longer be brought to her, or the good end would
+// run over the bad one.
 void DropItemController_21::OnBadEnding() {
   StopAllRoutines();
   IsPingpongstate = false;
   IsUpdateColor = false;
+  IsCanDrag = false;
   state = BoyState::watchgirl;
   StartRoutine(GotoState(BoyState::watchtv, 1));
 }

@@ -331,6 +331,12 @@ TEST_F(Level21Test, TheBadEndTurnsHimBackRecordsTheBreakAndLeavesForTheEnding) {
   t.Seconds(2.1);
   EXPECT_EQ(boy->state, BoyState::watchtv);
   EXPECT_EQ(A(boyArt, 0), 1);
+  // Dragged during the bad end's talk, he no longer comes: the good end cannot follow it.
+  Grab();
+  MoveTo(-1, 0);
+  Release(-1);
+  EXPECT_EQ(X(), 4);
+  EXPECT_EQ(arrivals->heard, 0);
   ctrl->BadEnd();
   EXPECT_EQ(GameController::instance().Chapter2EndLevel, 1);
 }
@@ -347,6 +353,20 @@ TEST_F(Level21Test, TheFootOfThePerpendicularLiesOnTheLine) {
   }
   // No line at all: he stays where the line would begin, never at a point made of nothing.
   EXPECT_EQ(DropItemController_21::GetFootOfPerpendicular({1, 2, 3}, from, from), from);
+}
+
+TEST_F(Level21Test, TheCheckRefusesAPoseWithoutItsDrawing) {
+  Reports r;
+  for (const auto& check : boy->type().checks) check(*boy, Value(), r);
+  for (const auto& check : girl->type().checks) check(*girl, Value(), r);
+  EXPECT_TRUE(r.said.empty());
+  boy->boy_stand = Ref<Object>();
+  girl->girl_faceboy = Ref<Object>();
+  for (const auto& check : boy->type().checks) check(*boy, Value(), r);
+  for (const auto& check : girl->type().checks) check(*girl, Value(), r);
+  ASSERT_EQ(r.said.size(), 2u);
+  EXPECT_NE(r.said[0].find("boy_stand"), std::string::npos);
+  EXPECT_NE(r.said[1].find("girl_faceboy"), std::string::npos);
 }
 
 TEST_F(Level21Test, TheCheckRefusesASofaOfNoLengthOrOneRunningRight) {
