@@ -78,17 +78,15 @@ void PlayLevel2_1(Driver& d, bool win) {
     d.WaitUntil("him sitting by her", 10s, [&] { return Shown(d, "Flat/Boy/Art/FaceRadio"); });
     d.WaitUntil("her turning to him", 10s, [&] { return Shown(d, "Flat/Girl/Art/FaceBoy"); });
     d.Shot("level2-1-together");
-    d.WaitUntil("the radio show", 15s, [&] { return d.Visible("SayDialog/Panel"); });
-    d.Wait(1s);
+    UntilTheLastLine(d, "her shifting closer", "谁也没去看", "Neither of them checks");
     d.Shot("level2-1-success");
-    UntilTheLastLine(d, "her on his shoulder", "谁也没去看", "Neither of them checks");
   } else {
     d.Tap("MenuDialog/Answer1");
     d.WaitUntil("him back on the match", 10s, [&] { return Shown(d, "Flat/Boy/Art/FaceTv"); });
-    d.WaitUntil("her going out", 30s, [&] { return d.Visible("SayDialog/Panel"); });
-    d.Wait(1s);
-    d.Shot("level2-1-failure");
     UntilTheLastLine(d, "the door shutting", "他没听清是谁", "doesn't catch who");
+    d.Expect(!d.Visible("Flat/Girl") || GetColor(*d.Find("Flat/Girl/Art/FaceRadio")).a < 0.05f,
+             "her gone out");
+    d.Shot("level2-1-failure");
   }
 }
 

@@ -30,7 +30,7 @@ menu
 [caller] narrator: 电台里，一个男人在抱怨女朋友嫌他打游戏。 | On the radio, a man is complaining that his girlfriend hates his video games.
 [serves] she: 这人活该。 | Serves him right.
 [agree] he: ……确实活该。 | ...He totally had it coming.
-[lean] narrator: 她靠在了他肩上。比赛最后几比几，谁也没去看。 | She leans on his shoulder. Neither of them checks the final score.
+[lean] narrator: 她没回头，只是往他这边挪了一点。比赛最后几比几，谁也没去看。 | She doesn't turn round; she just shifts a little closer to him. Neither of them checks the final score.
 wait 1s
 fade out 1s
 call NextLevel
@@ -42,8 +42,10 @@ goto Stay
 == Stay
 call OnBadEnd
 [after] he: 看完这场就过来。 | I'll come over after this one.
+hide Flat/RadioWaves 0.3s
 [click] narrator: 收音机咔哒一声关掉了。 | The radio clicks off.
 [walk] she: 我出去走走。 | I'm going for a walk.
+hide Flat/Girl 1.5s
 [door] narrator: 门关上的时候，电视里有人进了球。他没听清是谁。 | As the door shuts, somebody scores on the TV. He doesn't catch who.
 wait 1s
 fade out 1s

@@ -24,6 +24,7 @@ class GirlController_21 : public Component {
   // The drawings in the order faceboy, faceradio.
   std::vector<Ref<Object>> girl_sprites;
   GirlState state = GirlState::watchradio;
+  GirlState heading = GirlState::watchradio;
 
   void Start() override;
   void Update() override { ScaleHandle(); }

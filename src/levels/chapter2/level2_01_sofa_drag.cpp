@@ -88,7 +88,7 @@ void DropItemController_21::OnMouseDrag() {
     }
     IsCanDrag = false;
     IsUpdateColor = false;
-    state = BoyState::standbygirl;
+    state = heading = BoyState::standbygirl;
     MyEventManager::TriggerEvent("BoyStayWithGirl");
     at = target;
   }
@@ -157,6 +157,7 @@ Routine DropItemController_21::PingpongState(BoyState state1, BoyState state2,
 void DropItemController_21::OnStartDrag() {
   StopAllRoutines();
   IsPingpongstate = false;
+  heading = state;  // a stopped change goes nowhere
   IsUpdateColor = true;
   SetSpriteAlpha(boy_facetv, 0);
   SetSpriteAlpha(boy_facegirl, 1);
@@ -170,7 +171,7 @@ void DropItemController_21::OnBadEnding() {
   IsPingpongstate = false;
   IsUpdateColor = false;
   IsCanDrag = false;
-  state = BoyState::watchgirl;
+  state = heading = BoyState::watchgirl;
   StartRoutine(GotoState(BoyState::watchtv, 1));
 }
 

@@ -26,6 +26,7 @@ class DropItemController_21 : public Component {
   bool IsPingpongstate = false;
   bool IsStartDrag = false;
   BoyState state = BoyState::watchtv;
+  BoyState heading = BoyState::watchtv;  // the pose a running change goes to
   // The drawings in the order facetv, faceradio, stand, facegirl.
   std::vector<Ref<Object>> boysprites;
 

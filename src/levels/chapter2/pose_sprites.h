@@ -16,13 +16,17 @@ inline void SetSpriteAlpha(const Ref<Object>& o, float a) {
   if (o) SetColor(*o, {1, 1, 1, a});
 }
 
-// `Figure` has `state`, `GetStateObj(State)` and the list of its drawings, `sprites`.
+// `Figure` has `state`, `heading` (the pose the latest change goes to; `state` when none runs),
+// `GetStateObj(State)` and the list of its drawings. A change asked for while another is still
+// fading starts from the pose that one goes to, so that turning to him and back again two
+// seconds later cannot lose the turn back to the first one finishing a frame late.
 template <class Figure, class State>
 Routine FadeToPose(Figure& figure, const std::vector<Ref<Object>>& sprites, State newstate,
                    float changetime) {
-  if (figure.state == newstate) co_return;
+  if (figure.heading == newstate) co_return;
   const double start = Application::Current().clock().time;
-  Ref<Object> now = figure.GetStateObj(figure.state), next = figure.GetStateObj(newstate);
+  Ref<Object> now = figure.GetStateObj(figure.heading), next = figure.GetStateObj(newstate);
+  figure.heading = newstate;
   for (;;) {
     double t = Application::Current().clock().time;
     float f = std::clamp(float(t - start - changetime), 0.0f, 1.0f);

@@ -293,6 +293,18 @@ TEST_F(Level21Test, APoseChangeHoldsForItsTimeThenFadesOverASecond) {
   EXPECT_EQ(A(boyArt, 0), 0);
 }
 
+TEST_F(Level21Test, ATurnBackAskedForWhileTheFirstTurnStillFadesIsNotLost) {
+  girl->SetState(GirlState::watchboy, 1);
+  t.Seconds(1.5);  // she is half-way round to him
+  girl->SetState(GirlState::watchradio, 1);
+  t.Seconds(0.6);
+  EXPECT_EQ(girl->state, GirlState::watchboy);
+  t.Seconds(1.5);
+  EXPECT_EQ(girl->state, GirlState::watchradio);
+  EXPECT_EQ(A(girlArt, 0), 1);
+  EXPECT_EQ(A(girlArt, 1), 0);
+}
+
 TEST_F(Level21Test, WhileWaitingHeGlancesAtHerAndBackAtTheMatch) {
   ToTheDrag();
   EXPECT_EQ(boy->state, BoyState::watchtv);
