@@ -66,8 +66,9 @@ void PlayLevel2_1(Driver& d, bool win) {
   d.Wait(1.5s);
   d.Shot("level2-1-opening");
   // The talk hints at turning round; with nothing left to read, the player taps her.
-  TalkUntil(d, "the answers after her hello", 60s, [&] { return d.Visible("MenuDialog/Answer1"); },
-            [&] { d.Tap("Flat/Girl"); });
+  TalkUntil(
+      d, "the answers after her hello", 60s, [&] { return d.Visible("MenuDialog/Answer1"); },
+      [&] { d.Tap("Flat/Girl"); });
   d.Wait(0.3s);
   d.Shot("level2-1-answers");
   if (win) {

@@ -23,7 +23,8 @@ void GirlController_21::Start() { girl_sprites = {girl_faceboy, girl_faceradio};
 
 void GirlController_21::ScaleHandle() {
   if (GameController::instance().IsGamePaused) return;
-  glm::vec3 target = IsMouseOn && IsCanClicked && !IsAlreadyTriggered ? Scale_MouseOn : glm::vec3(1);
+  glm::vec3 target =
+      IsMouseOn && IsCanClicked && !IsAlreadyTriggered ? Scale_MouseOn : glm::vec3(1);
   glm::vec3 at = transform().localScale();
   glm::vec3 to = target - at;
   float step = ScaleSpeed * float(Application::Current().clock().deltaTime);

@@ -42,8 +42,9 @@ void DropItemController_21::Describe(Schema<DropItemController_21>& s) {
   // Each pose shows one drawing: a missing one would leave him invisible in that pose.
   s.Check([](const D21& d, const Value& at, Resolver& r) {
     const std::pair<const char*, const Ref<Object>*> poses[] = {{"boy_facetv", &d.boy_facetv},
-        {"boy_facegirl", &d.boy_facegirl}, {"boy_faceradio", &d.boy_faceradio},
-        {"boy_stand", &d.boy_stand}};
+                                                                {"boy_facegirl", &d.boy_facegirl},
+                                                                {"boy_faceradio", &d.boy_faceradio},
+                                                                {"boy_stand", &d.boy_stand}};
     for (const auto& [name, sprite] : poses)
       if (!*sprite) r.Fail(at, std::string(name) + " is missing: that pose has no drawing");
   });
@@ -123,10 +124,14 @@ void DropItemController_21::Updatecolor() {
 
 Ref<Object> DropItemController_21::GetStateObj(BoyState s) const {
   switch (s) {
-    case BoyState::watchgirl: return boy_facegirl;
-    case BoyState::standbygirl: return boy_stand;
-    case BoyState::sitbygirl: return boy_faceradio;
-    default: return boy_facetv;
+    case BoyState::watchgirl:
+      return boy_facegirl;
+    case BoyState::standbygirl:
+      return boy_stand;
+    case BoyState::sitbygirl:
+      return boy_faceradio;
+    default:
+      return boy_facetv;
   }
 }
 

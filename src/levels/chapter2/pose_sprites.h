@@ -32,8 +32,7 @@ Routine FadeToPose(Figure& figure, const std::vector<Ref<Object>>& sprites, Stat
     float f = std::clamp(float(t - start - changetime), 0.0f, 1.0f);
     bool done = f > 0.99f;
     float a = done ? 1.0f : f;
-    for (const Ref<Object>& o : sprites)
-      SetSpriteAlpha(o, o == next ? a : o == now ? 1 - a : 0);
+    for (const Ref<Object>& o : sprites) SetSpriteAlpha(o, o == next ? a : o == now ? 1 - a : 0);
     if (done) {
       figure.state = newstate;
       co_return;

@@ -358,8 +358,8 @@ TEST_F(Level21Test, TheFootOfThePerpendicularLiesOnTheLine) {
     glm::vec3 pt, foot;
   };
   glm::vec3 from{4, -1, 0}, to{0, 1, 0};
-  for (Case c : {Case{{4, -1, 0}, {4, -1, 0}}, Case{{1, 3, 0}, {0, 1, 0}},
-                 Case{{3, 2, 5}, {2, 0, 0}}}) {
+  for (Case c :
+       {Case{{4, -1, 0}, {4, -1, 0}}, Case{{1, 3, 0}, {0, 1, 0}}, Case{{3, 2, 5}, {2, 0, 0}}}) {
     glm::vec3 f = DropItemController_21::GetFootOfPerpendicular(c.pt, from, to);
     EXPECT_NEAR(glm::distance(f, c.foot), 0, 1e-5) << c.pt.x << "," << c.pt.y;
   }
