@@ -1,0 +1,15 @@
+#include "levels/chapter2/register.h"
+
+#include "levels/chapter2/level2_01_first_flat.h"
+#include "levels/chapter2/level2_01_girl_tap.h"
+#include "levels/chapter2/level2_01_sofa_drag.h"
+
+namespace sg {
+
+void RegisterChapter2Types(TypeRegistry& r) {
+  r.Add<LevelController_21>("LevelController_21");
+  r.Add<DropItemController_21>("DropItemController_21");
+  r.Add<GirlController_21>("GirlController_21");
+}
+
+}  // namespace sg

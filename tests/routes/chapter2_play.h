@@ -1,0 +1,14 @@
+// Chapter 2 as a player plays it, one level at a time. Each PlayLevel2_N starts when its scene
+// has loaded: `win` plays the gesture the scene asks for, false takes the answers on the menu.
+#pragma once
+
+#include "route.h"
+
+namespace sg {
+
+// Tap her, then drag him along the sofa to her side; or answer the menu and stay with the
+// match. The next scenes are not built yet: it ends on the outcome's last line, before the
+// tap that would load them.
+void PlayLevel2_1(Driver& d, bool win);
+
+}  // namespace sg
