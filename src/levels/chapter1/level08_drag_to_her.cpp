@@ -2,8 +2,6 @@
 
 #include "core/event_hub.h"
 #include "engine/animation/tween.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 
 namespace sg {
@@ -17,9 +15,7 @@ float PlaneDistance(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a
 
 void DropItemController::Describe(Schema<DropItemController>& s) {
   using D = DropItemController;
-  s.Field("IsCanDrag", &D::IsCanDrag);
-  s.Field("TargetPos", &D::TargetPos);
-  s.Field("gravityspeed", &D::gravityspeed);
+  s.Base<LineDrag>();
   s.Field("boy1", &D::boy1);
   s.Field("boy2", &D::boy2);
   s.Field("boy3", &D::boy3);
@@ -43,52 +39,27 @@ void DropItemController::Describe(Schema<DropItemController>& s) {
 }
 
 void DropItemController::Start() {
-  OriginalPos = transform().position();
+  LineDrag::Start();
   MyEventManager::StartListening("Happytalk", Listen(this, &DropItemController::OnHappyTalk));
 }
 
 void DropItemController::Update() {
-  auto& app = Application::Current();
-  if (IsCanDrag && app.input().touchCount() == 0) {
-    glm::vec3 at = transform().position();
-    glm::vec3 to = OriginalPos - at;
-    float step = gravityspeed * float(app.clock().deltaTime);
-    float left = glm::length(to);
-    transform().SetPosition(left <= step ? OriginalPos : at + to / left * step);
-  }
+  SlideBackWhileLetGo();
   if (IsUpdateColor) UpdateAlpha();
 }
 
-void DropItemController::OnMouseDown() {
-  if (Camera* cam = Camera::main()) screenPoint = cam->WorldToScreenPoint(transform().position());
-}
-
 void DropItemController::OnMouseDrag() {
-  if (!IsCanDrag || !TargetPos) return;
-  Camera* cam = Camera::main();
-  const Touch* finger = Application::Current().input().touch(0);
-  if (!cam || !finger) return;
-  glm::vec3 p = cam->ScreenToWorldPoint({finger->position, screenPoint.z});
-  glm::vec3 target = TargetPos->transform().position();
-  glm::vec3 at = GetFootOfPerpendicular(p, OriginalPos, target);
-  if (at.x < OriginalPos.x) at = OriginalPos;
-  if (at.x > target.x) {
-    at = target;
+  if (!IsCanDrag) return;
+  bool arrived = false;
+  std::optional<glm::vec3> at = HeldPoint(arrived);
+  if (!at) return;
+  if (arrived) {
     IsCanDrag = false;
-    transform().SetPosition(at);
+    transform().SetPosition(TargetPos->transform().position());
     MyEventManager::TriggerEvent("BoyStayWithGirl");
     return;
   }
-  transform().SetPosition(at);
-}
-
-glm::vec3 DropItemController::GetFootOfPerpendicular(glm::vec3 point, glm::vec3 start,
-                                                     glm::vec3 end) {
-  glm::vec3 d = start - end;
-  float u = glm::dot(point - start, d);
-  double length = double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
-  double k = u / length;
-  return {float(start.x + k * d.x), float(start.y + k * d.y), float(start.z + k * d.z)};
+  transform().SetPosition(*at);
 }
 
 void DropItemController::UpdateAlpha() {

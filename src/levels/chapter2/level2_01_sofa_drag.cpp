@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "core/event_hub.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "levels/chapter2/pose_sprites.h"
 
@@ -14,9 +12,7 @@ namespace sg {
 using D21 = DropItemController_21;
 
 void DropItemController_21::Describe(Schema<DropItemController_21>& s) {
-  s.Field("IsCanDrag", &D21::IsCanDrag);
-  s.Field("TargetPos", &D21::TargetPos);
-  s.Field("gravityspeed", &D21::gravityspeed);
+  s.Base<LineDrag>();
   s.Field("boy_facetv", &D21::boy_facetv);
   s.Field("boy_facegirl", &D21::boy_facegirl);
   s.Field("boy_faceradio", &D21::boy_faceradio);
@@ -51,36 +47,22 @@ void DropItemController_21::Describe(Schema<DropItemController_21>& s) {
 }
 
 void DropItemController_21::Start() {
-  OriginalPos = transform().position();
+  LineDrag::Start();
   boysprites = {boy_facetv, boy_faceradio, boy_stand, boy_facegirl};
 }
 
 void DropItemController_21::Update() {
-  auto& app = Application::Current();
-  if (IsCanDrag && app.input().touchCount() == 0) {
-    glm::vec3 at = transform().position();
-    glm::vec3 to = OriginalPos - at;
-    float step = gravityspeed * float(app.clock().deltaTime);
-    float left = glm::length(to);
-    transform().SetPosition(left <= step ? OriginalPos : at + to / left * step);
-  }
+  SlideBackWhileLetGo();
   if (IsUpdateColor) Updatecolor();
 }
 
-void DropItemController_21::OnMouseDown() {
-  if (Camera* cam = Camera::main()) screenPoint = cam->WorldToScreenPoint(transform().position());
-}
-
 void DropItemController_21::OnMouseDrag() {
-  if (!IsCanDrag || !TargetPos) return;
-  Camera* cam = Camera::main();
-  const Touch* finger = Application::Current().input().touch(0);
-  if (!cam || !finger) return;
-  glm::vec3 p = cam->ScreenToWorldPoint({finger->position, screenPoint.z});
-  glm::vec3 target = TargetPos->transform().position();
-  glm::vec3 at = GetFootOfPerpendicular(p, OriginalPos, target);
-  if (at.x > OriginalPos.x) at = OriginalPos;
-  if (at.x < target.x) {
+  if (!IsCanDrag) return;
+  bool arrived = false;
+  std::optional<glm::vec3> held = HeldPoint(arrived);
+  if (!held) return;
+  glm::vec3 at = *held;
+  if (arrived) {
     // A flick that reaches her in his first drag frame would leave the idle glancing running,
     // turning him back to the TV while he sits by her: the first drag counts as one here too.
     if (!IsStartDrag) {
@@ -91,26 +73,13 @@ void DropItemController_21::OnMouseDrag() {
     IsUpdateColor = false;
     state = heading = BoyState::standbygirl;
     MyEventManager::TriggerEvent("BoyStayWithGirl");
-    at = target;
+    at = TargetPos->transform().position();
   }
   if (IsCanDrag && !IsStartDrag) {
     IsStartDrag = true;
     OnStartDrag();
   }
   transform().SetPosition(at);
-}
-
-glm::vec3 DropItemController_21::GetFootOfPerpendicular(glm::vec3 pt, glm::vec3 begin,
-                                                        glm::vec3 end) {
-  glm::vec3 d = begin - end;
-  // Summed in this order, in single precision, so that the projection lands where it always has.
-  float n = (pt.x - begin.x) * d.x;
-  n += (pt.y - begin.y) * d.y;
-  n += (pt.z - begin.z) * d.z;
-  double q = double(d.x) * double(d.x) + double(d.y) * double(d.y) + double(d.z) * double(d.z);
-  if (q == 0) return begin;  // no line: the content check refuses such a scene
-  double u = double(n) / q;
-  return {float(begin.x + u * d.x), float(begin.y + u * d.y), float(begin.z + u * d.z)};
 }
 
 void DropItemController_21::Updatecolor() {

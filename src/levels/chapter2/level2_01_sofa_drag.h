@@ -7,20 +7,15 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "levels/common/line_drag.h"
 
 namespace sg {
 
-class DropItemController_21 : public Component {
+class DropItemController_21 : public LineDrag {
  public:
   enum class BoyState { watchtv = 0, watchgirl = 1, standbygirl = 2, sitbygirl = 3 };
   static void Describe(Schema<DropItemController_21>& s);
 
-  bool IsCanDrag = false;
-  Ref<Object> TargetPos;
-  glm::vec3 OriginalPos{0};
-  glm::vec3 screenPoint{0};
-  float gravityspeed = 5;
   Ref<Object> boy_facetv, boy_facegirl, boy_faceradio, boy_stand;
   bool IsUpdateColor = false;
   bool IsPingpongstate = false;
@@ -32,7 +27,6 @@ class DropItemController_21 : public Component {
 
   void Start() override;
   void Update() override;
-  void OnMouseDown() override;
   void OnMouseDrag() override;
 
   void SetState(BoyState newstate, float changetime);
@@ -47,9 +41,6 @@ class DropItemController_21 : public Component {
   void OnBadEnding();
   // The drawings by the share of the sofa covered: looking at her fades into standing.
   void Updatecolor();
-  // The foot of the perpendicular from `pt` on the line through `begin` and `end`; `begin`
-  // itself when the two coincide and there is no line.
-  static glm::vec3 GetFootOfPerpendicular(glm::vec3 pt, glm::vec3 begin, glm::vec3 end);
   Ref<Object> GetStateObj(BoyState s) const;
 };
 
