@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chapter1_play.h"
+#include "title_steps.h"
 
 namespace sg {
 namespace {
@@ -53,9 +54,7 @@ void ExpectSome(Driver& d, const std::string& key, std::initializer_list<int> on
 
 // What the player earned, as the album and the achievements show it.
 void LookAtWhatWasEarned(Driver& d) {
-  d.Tap("Canvas/AlbumSpot");
-  d.WaitForScene("Album", 3s);
-  d.Wait(1s);
+  EnterFromTitle(d, "Canvas/AlbumSpot", "Album");
   d.Shot("album-chapter1");
   d.Tap("Canvas/Page1/Pictures/Picture18");  // picture 17: the new mug, hideous and beloved
   d.WaitForObject("Canvas/Picture", 2s);
@@ -63,15 +62,10 @@ void LookAtWhatWasEarned(Driver& d) {
   d.Shot("album-picture-17");
   d.Tap("Canvas/Picture");
   d.Wait(1s);
-  d.Tap("Canvas/Close");
-  d.WaitForScene("Title", 3s);
-  d.Wait(1s);
-  d.Tap("Canvas/TrophySpot");
-  d.WaitForScene("Achievement", 3s);
-  d.Wait(1s);
+  BackToTitle(d);
+  EnterFromTitle(d, "Canvas/TrophySpot", "Achievement");
   d.Shot("achievements-chapter1");
-  d.Tap("Canvas/Close");
-  d.WaitForScene("Title", 3s);
+  BackToTitle(d);
 }
 
 void Perfect(Driver& d) {

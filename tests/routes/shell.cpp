@@ -3,6 +3,7 @@
 // board, the title; a locked chapter, the endings, the options (volume, language, account
 // pages), the album, the achievements and the credits.
 #include "route.h"
+#include "title_steps.h"
 
 namespace sg {
 namespace {
@@ -94,22 +95,14 @@ void Shell(Driver& d) {
   d.Shot("title-english");
 
   // The album and the achievements, and back.
-  d.Tap("Canvas/AlbumSpot");
-  d.WaitForScene("Album", 3s);
-  d.Wait(1s);
+  EnterFromTitle(d, "Canvas/AlbumSpot", "Album");
   d.Shot("album");
   d.Tap("Canvas/Tab2");
   d.Expect(d.Visible("Canvas/Page2") && !d.Visible("Canvas/Page1"), "the second chapter's page");
-  d.Tap("Canvas/Close");
-  d.WaitForScene("Title", 3s);
-  d.Wait(1s);
-  d.Tap("Canvas/TrophySpot");
-  d.WaitForScene("Achievement", 3s);
-  d.Wait(1s);
+  BackToTitle(d);
+  EnterFromTitle(d, "Canvas/TrophySpot", "Achievement");
   d.Shot("achievements");
-  d.Tap("Canvas/Close");
-  d.WaitForScene("Title", 3s);
-  d.Wait(1s);
+  BackToTitle(d);
 
   // The credits roll to their end and give the title back; a held finger speeds them up.
   d.Tap("Canvas/CreditsButton");
