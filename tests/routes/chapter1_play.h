@@ -7,12 +7,10 @@
 #include <string>
 
 #include "route.h"
+#include "title_steps.h"
 
 namespace sg {
 
-// From a fresh device through sign-in as a guest and the reminder to the title. With a
-// language's label on the language board ("english"), picks it there on the way.
-void ToTitle(Driver& d, const std::string& language = "");
 // From the title through the house and the chapter list into the studio.
 void ToLevel1(Driver& d);
 

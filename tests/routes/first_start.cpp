@@ -2,24 +2,13 @@
 // the same device, the game remembers the account, asks only for the consent switch, fetches the
 // cloud save and goes on to the title without a second sign-in.
 #include "route.h"
+#include "title_steps.h"
 
 namespace sg {
 namespace {
 
 void FirstStart(Driver& d) {
-  d.Launch();
-  d.WaitForScene("LoginScene", 15s);
-  // The account and cloud services answer in real time, so their waits are long in game time.
-  d.WaitForServices("Canvas/CanvasLogin", 120s, [&] { return d.Visible("Canvas/CanvasLogin"); });
-  d.Wait(0.5s);
-  d.Tap("Canvas/CanvasPolicy/Toggle");
-  d.Tap("Canvas/CanvasLogin/MoreWays");
-  d.Tap("Canvas/CanvasLogin/Guest");
-  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
-  d.Wait(1s);
-  d.Tap("Canvas/Continue");
-  d.WaitForScene("Title", 2s);
-  d.Wait(1s);
+  ToTitle(d);
   const std::string account = d.SavedString("playerOpenId");
   d.Expect(!account.empty(), "the guest account kept on the device");
 

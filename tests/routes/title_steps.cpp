@@ -2,6 +2,31 @@
 
 namespace sg {
 
+void ToTitle(Driver& d, const std::string& language) {
+  d.Launch();
+  d.WaitForScene("LoginScene", 15s);
+  d.WaitForServices("Canvas/CanvasLogin", 120s, [&] { return d.Visible("Canvas/CanvasLogin"); });
+  d.Wait(0.5s);
+  d.Tap("Canvas/CanvasPolicy/Toggle");
+  d.Tap("Canvas/CanvasLogin/MoreWays");
+  d.Tap("Canvas/CanvasLogin/Guest");
+  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
+  d.Wait(1s);
+  if (!language.empty()) {
+    d.Tap("Canvas/Globe");
+    d.WaitForScene("Language", 2s);
+    d.Wait(0.5s);
+    d.Tap("Canvas/" + language);
+    d.Wait(0.3s);
+    d.Tap("Canvas/Start");
+    d.WaitForScene("Reminder", 2s);
+    d.Wait(1s);
+  }
+  d.Tap("Canvas/Continue");
+  d.WaitForScene("Title", 2s);
+  d.Wait(1.5s);
+}
+
 void EnterFromTitle(Driver& d, const std::string& spot, const std::string& scene) {
   d.Tap(spot);
   d.WaitForScene(scene, 3s);

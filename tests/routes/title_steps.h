@@ -1,5 +1,6 @@
-// The title's rooms as a player visits them: in by the spot drawn for a room, out by its close
-// button, each time waiting for the scene and a second for it to settle.
+// The way to the title and its rooms as a player goes: from a fresh device through sign-in as a
+// guest and the reminder; in by the spot drawn for a room, out by its close button, each time
+// waiting for the scene and a moment for it to settle.
 #pragma once
 
 #include <string>
@@ -8,6 +9,9 @@
 
 namespace sg {
 
+// From a fresh device through sign-in as a guest and the reminder to the title. With a
+// language's label on the language board ("english"), picks it there on the way.
+void ToTitle(Driver& d, const std::string& language = "");
 void EnterFromTitle(Driver& d, const std::string& spot, const std::string& scene);
 void BackToTitle(Driver& d);
 
