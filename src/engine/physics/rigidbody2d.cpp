@@ -202,6 +202,7 @@ void ApplyEffectors(b2World& world) {
 
 void Rigidbody2D::StepAll(double dt) {
   b2World& world = CurrentWorld()->world;
+  if (world.GetBodyCount() == 0) return;  // most scenes have no bodies: nothing to step or push
   auto each = [&](auto&& fn) {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
       if (b->IsEnabled()) fn(*b, *reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer));

@@ -1,7 +1,5 @@
 #include "engine/render/lit_mesh.h"
 
-#include "engine/scene/application.h"
-
 namespace sg {
 
 Color Material::GetColor(const std::string& name) const {
@@ -58,16 +56,6 @@ void DirectionalLight::Describe(Schema<DirectionalLight>& s) {
   s.Field("color", &DirectionalLight::color);
   s.Field("intensity", &DirectionalLight::intensity);
   s.Field("ambient", &DirectionalLight::ambient);
-}
-
-DirectionalLight* DirectionalLight::main() {
-  DirectionalLight* found = nullptr;
-  auto look = [&](Object& o) {
-    if (found || !o.activeInHierarchy()) return;
-    if (auto* l = o.Get<DirectionalLight>(); l && l->enabled()) found = l;
-  };
-  Application::Current().scene().ForEachObject(look);
-  return found;
 }
 
 }  // namespace sg

@@ -56,11 +56,11 @@ class LitMesh : public Drawable, public Tintable {
 };
 
 // The scene's sun: it shines along its object's forward axis. The first enabled one lights
-// every lit mesh; with none, they are lit from the upper left.
+// every lit mesh (the renderer finds it as it gathers what to draw); with none, they are lit
+// from the upper left.
 class DirectionalLight : public Component {
  public:
   static void Describe(Schema<DirectionalLight>& s);
-  static DirectionalLight* main();
 
   Color color;
   float intensity = 1;

@@ -23,22 +23,31 @@ struct Entry {
   Drawable* drawable;
   int order;
   size_t sceneIndex;
+  bool mask = false;   // a sprite mask: laid into the stencil before the rest
+  bool solid = false;  // a lit 3D part: its camera needs a depth buffer
 };
 
 // Every drawable that could draw this frame, in scene order (the running scene, then the
-// persistent objects).
-void Collect(std::vector<Entry>& world, std::vector<Entry>& screen, int& skipped) {
+// persistent objects), and the first enabled sun among the objects, which lights the solid parts.
+void Collect(std::vector<Entry>& world, std::vector<Entry>& screen, int& skipped,
+             DirectionalLight*& sun) {
   auto& app = Application::Current();
   size_t index = 0;
+  sun = nullptr;
   auto visit = [&](Object& o) {
     if (!o.activeInHierarchy()) return;
+    if (!sun)
+      if (auto* l = o.Get<DirectionalLight>(); l && l->enabled()) sun = l;
     for (auto* d : o.GetAll<Drawable>()) {
       if (!d->enabled()) continue;
       if (!d->visible()) {
         ++skipped;
         continue;
       }
-      (d->space() == DrawSpace::World ? world : screen).push_back({d, d->drawOrder(), index++});
+      Entry e{d, d->drawOrder(), index++};
+      e.mask = dynamic_cast<const SpriteMask*>(d) != nullptr;
+      e.solid = dynamic_cast<const LitMesh*>(d) != nullptr;
+      (d->space() == DrawSpace::World ? world : screen).push_back(e);
     }
   };
   app.scene().ForEachObject(visit);
@@ -112,10 +121,11 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
   }
 
   std::vector<Entry> world, overlay;
-  Collect(world, overlay, stats_.skipped);
+  DirectionalLight* sun = nullptr;
+  Collect(world, overlay, stats_.skipped, sun);
   gl::Batch& batch = impl_->batch;
   batch.BeginFrame(uint64_t(Application::Current().clock().frameCount));
-  if (DirectionalLight* sun = DirectionalLight::main()) {
+  if (sun) {
     glm::vec3 c = glm::vec3(sun->color) * sun->intensity;
     batch.SetLight(sun->transform().forward(), c, glm::vec3(sun->ambient));
   } else {
@@ -155,14 +165,12 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     std::vector<Entry*> ordered;
     ordered.reserve(seen.size());
     for (Entry* e : seen)
-      if (dynamic_cast<const SpriteMask*>(e->drawable)) ordered.push_back(e);
+      if (e->mask) ordered.push_back(e);
     bool masked = !ordered.empty();
     for (Entry* e : seen)
-      if (!dynamic_cast<const SpriteMask*>(e->drawable)) ordered.push_back(e);
+      if (!e->mask) ordered.push_back(e);
     seen.swap(ordered);
-    bool solid = std::any_of(seen.begin(), seen.end(), [](const Entry* e) {
-      return dynamic_cast<const LitMesh*>(e->drawable) != nullptr;
-    });
+    bool solid = std::any_of(seen.begin(), seen.end(), [](const Entry* e) { return e->solid; });
     if (masked || solid) {  // each camera's masks and depths are its own
       glEnable(GL_SCISSOR_TEST);
       glScissor(drawVp.x, drawVp.y, drawVp.z, drawVp.w);
