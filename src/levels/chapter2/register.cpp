@@ -1,5 +1,6 @@
 #include "levels/chapter2/register.h"
 
+#include "levels/chapter2/item_click_trigger.h"
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
@@ -10,6 +11,8 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<LevelController_21>("LevelController_21");
   r.Add<DropItemController_21>("DropItemController_21");
   r.Add<GirlController_21>("GirlController_21");
+  r.Add<ItemClickTrigger_26>("ItemClickTrigger_26");
+  r.Add<ItemClickTrigger_29>("ItemClickTrigger_29");
 }
 
 }  // namespace sg
