@@ -1,5 +1,6 @@
 #include "levels/chapter2/register.h"
 
+#include "levels/chapter2/endings.h"
 #include "levels/chapter2/item_click_trigger.h"
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
@@ -18,6 +19,9 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<LockPosition>("LockPosition");
   r.Add<MelodyControl>("MelodyControl");
   r.Add<MyMenu>("MyMenu");
+  r.Add<EndingController_21>("EndingController_21");
+  r.Add<EndingController_22>("EndingController_22");
+  r.Add<EndingController_23>("EndingController_23");
 }
 
 }  // namespace sg
