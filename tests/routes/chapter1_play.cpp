@@ -13,30 +13,6 @@ void ToLevel1(Driver& d) {
   d.WaitForScene("Level1", 3s);
 }
 
-void TalkUntil(Driver& d, const std::string& what, Seconds limit,
-               const std::function<bool()>& done) {
-  d.WaitUntil(what, limit, [&] {
-    if (done()) return true;
-    if (d.Visible("SayDialog/Panel")) d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
-    return false;
-  });
-}
-
-void TalkUntilTheMenu(Driver& d) {
-  TalkUntil(d, "the answers", 60s, [&] { return d.Visible("MenuDialog/Answer1"); });
-}
-
-void Answer(Driver& d, int n) { d.Tap("MenuDialog/Answer" + std::to_string(n)); }
-
-void TalkUntilScene(Driver& d, const std::string& next, Seconds limit) {
-  TalkUntil(d, "the scene \"" + next + "\"", limit, [&] { return d.scene() == next; });
-}
-
-bool ShownFully(Driver& d, const std::string& path) {
-  Object* o = d.Find(path);
-  return o && o->activeInHierarchy() && GetColor(*o).a > 0.95f;
-}
-
 void PlayLevel1(Driver& d, bool win) {
   d.Wait(1.5s);
   d.Shot("level1-studio");

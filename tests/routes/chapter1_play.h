@@ -7,23 +7,13 @@
 #include <string>
 
 #include "route.h"
+#include "story_steps.h"
 #include "title_steps.h"
 
 namespace sg {
 
 // From the title through the house and the chapter list into the studio.
 void ToLevel1(Driver& d);
-
-// Taps the say dialog on, a line at a time, until `done` holds.
-void TalkUntil(Driver& d, const std::string& what, Seconds limit,
-               const std::function<bool()>& done);
-void TalkUntilTheMenu(Driver& d);
-// Taps answer n (from 1) of the menu dialog.
-void Answer(Driver& d, int n);
-// Talks on until the scene changes to `next`.
-void TalkUntilScene(Driver& d, const std::string& next, Seconds limit);
-// Whether the object is switched on and has faded fully in, as the player sees it.
-bool ShownFully(Driver& d, const std::string& path);
 
 void PlayLevel1(Driver& d, bool win);
 void PlayLevel2(Driver& d, bool win);  // win: her page read first, every post liked, her film

@@ -11,24 +11,6 @@
 namespace sg {
 namespace {
 
-bool Shown(Driver& d, const std::string& path) {
-  Object* o = d.Find(path);
-  return o && o->activeInHierarchy() && GetColor(*o).a > 0.95f;
-}
-
-// Taps the say dialog on while it shows; when it has nothing to say, does `otherwise`.
-void TalkUntil(Driver& d, const std::string& what, Seconds limit, const std::function<bool()>& done,
-               const std::function<void()>& otherwise = {}) {
-  d.WaitUntil(what, limit, [&] {
-    if (done()) return true;
-    if (d.Visible("SayDialog/Panel"))
-      d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
-    else if (otherwise)
-      otherwise();
-    return false;
-  });
-}
-
 // From his seat to a little past her side, as the player sees it.
 glm::vec2 SofaToHer(Driver& d) {
   Object* boy = d.Find("Flat/Boy");
@@ -38,13 +20,6 @@ glm::vec2 SofaToHer(Driver& d) {
   glm::vec2 from(cam->WorldToScreenPoint(boy->transform().position()));
   glm::vec2 to(cam->WorldToScreenPoint(side->transform().position()));
   return to - from + glm::vec2(0.05f * (to.x - from.x), 0);
-}
-
-// The words on the say dialog, as the player reads them.
-std::string Saying(Driver& d) {
-  Object* text = d.Find("SayDialog/Panel/Text");
-  UIText* ui = text ? text->Get<UIText>() : nullptr;
-  return ui && d.Visible("SayDialog/Panel") ? ui->text : "";
 }
 
 // Talks on until the outcome's last line (given in both languages) is on the dialog, and stops
@@ -76,14 +51,14 @@ void PlayLevel2_1(Driver& d, bool win) {
     d.Shot("level2-1-halfway");
     d.DragBy("Flat/Boy", SofaToHer(d), 1.2s);
     d.Expect(!d.Visible("MenuDialog/Answer1"), "the answers gone once he is by her");
-    d.WaitUntil("him sitting by her", 10s, [&] { return Shown(d, "Flat/Boy/Art/FaceRadio"); });
-    d.WaitUntil("her turning to him", 10s, [&] { return Shown(d, "Flat/Girl/Art/FaceBoy"); });
+    d.WaitUntil("him sitting by her", 10s, [&] { return ShownFully(d, "Flat/Boy/Art/FaceRadio"); });
+    d.WaitUntil("her turning to him", 10s, [&] { return ShownFully(d, "Flat/Girl/Art/FaceBoy"); });
     d.Shot("level2-1-together");
     UntilTheLastLine(d, "her shifting closer", "谁也没去看", "Neither of them checks");
     d.Shot("level2-1-success");
   } else {
     d.Tap("MenuDialog/Answer1");
-    d.WaitUntil("him back on the match", 10s, [&] { return Shown(d, "Flat/Boy/Art/FaceTv"); });
+    d.WaitUntil("him back on the match", 10s, [&] { return ShownFully(d, "Flat/Boy/Art/FaceTv"); });
     UntilTheLastLine(d, "the door shutting", "他没听清是谁", "doesn't catch who");
     d.Expect(!d.Visible("Flat/Girl") || GetColor(*d.Find("Flat/Girl/Art/FaceRadio")).a < 0.05f,
              "her gone out");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "route.h"
+#include "story_steps.h"
 
 namespace sg {
 
@@ -10,5 +11,14 @@ namespace sg {
 // match. The next scenes are not built yet: it ends on the outcome's last line, before the
 // tap that would load them.
 void PlayLevel2_1(Driver& d, bool win);
+
+}  // namespace sg
+
+namespace sg {
+
+// One of the chapter's three endings, from its scene's start back to the title; checks that the
+// ending is marked in the save. Ending 1 shows the variant the story left it (`piano`: the room
+// with the piano).
+void PlayChapter2Ending(Driver& d, int ending, bool piano = true);
 
 }  // namespace sg

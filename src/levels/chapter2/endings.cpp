@@ -91,8 +91,8 @@ Routine EndingController_21::Handle3() {
   return BreakSequence("BreakAfter", "BreakAfter2", piano_Container.get(), piano_Room.get());
 }
 
-Routine EndingController_21::BreakSequence(const char* first, const char* second,
-                                           Object* container, Object* room) {
+Routine EndingController_21::BreakSequence(const char* first, const char* second, Object* container,
+                                           Object* room) {
   co_await RunTalk(first);
   MyFadeIn(Container.get(), 2);  // the room as it was
   MyFadeIn(container, 2);

@@ -122,7 +122,8 @@ TEST(EndingOneTest, TheRoomOfEndingOneFollowsWhereTheStoryBrokeAndThePiano) {
     EXPECT_TRUE(shown->object().activeSelf());
     EXPECT_EQ(shown->colour.a, 0);
     EXPECT_EQ(container->colour.a, 0);
-    EXPECT_TRUE(gc.Chapter2_AlbumState[8] && gc.Chapter2_AlbumState[9] && gc.Chapter2_AlbumState[10]);
+    EXPECT_TRUE(gc.Chapter2_AlbumState[8] && gc.Chapter2_AlbumState[9] &&
+                gc.Chapter2_AlbumState[10]);
 
     e.OnForeSayDone();
     EXPECT_EQ(s.Said(), c.first);
