@@ -4,6 +4,9 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_10_resisting_parts.h"
+#include "levels/chapter2/level2_10_sides.h"
+#include "levels/chapter2/level2_10_split_flat.h"
 
 namespace sg {
 
@@ -13,6 +16,13 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<GirlController_21>("GirlController_21");
   r.Add<ItemClickTrigger_26>("ItemClickTrigger_26");
   r.Add<ItemClickTrigger_29>("ItemClickTrigger_29");
+  r.Add<LevelController_210>("LevelController_210");
+  r.Add<MiddleLine_210>("MiddleLine_210");
+  r.Add<ItemClickTrigger_210>("ItemClickTrigger_210");
+  r.Add<DetectTouchOnButton>("DetectTouchOnButton");
+  r.Add<FakeMenu>("FakeMenu");
+  r.Add<HeartDraw210>("HeartDraw210");
+  r.Add<CameraShake>("CameraShake");
 }
 
 }  // namespace sg
