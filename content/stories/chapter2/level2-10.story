@@ -105,10 +105,9 @@ menu
 menu
   [split2] 那就分开吧。 | Then let's split up. -> TakeAnswer
 
-// The heart is back where it belongs; she asks again, and the answer answers again.
+// The heart is back where it belongs, and the answer still waits under her question.
 == MenuCalBack6
 [dragged] think: 心里有样东西，被硬拽了回来。 | Something inside him has been dragged back into place.
-call TalkDone
 
 == MenuBlock7
 [fine] she: ……好。 | ...All right.
