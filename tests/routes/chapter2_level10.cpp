@@ -25,7 +25,8 @@ std::string Saying(Driver& d) {
 }
 
 // Taps the say dialog on until `done`.
-void TalkUntil(Driver& d, const std::string& what, Seconds limit, const std::function<bool()>& done) {
+void TalkUntil(Driver& d, const std::string& what, Seconds limit,
+               const std::function<bool()>& done) {
   d.WaitUntil(what, limit, [&] {
     if (done()) return true;
     if (d.Visible("SayDialog/Panel")) d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
@@ -95,9 +96,8 @@ void PlayWin(Driver& d) {
   d.Shot("level2-10-her-side");
   TalkUntil(d, "the question on offer", 60s, [&] { return Offered(d, kFirst); });
   d.Tap("Flat/Things/Hers/music-box");
-  TalkUntil(d, "the line sliding home", 60s, [&] {
-    return std::abs(d.Find("Flat/Line")->transform().position().x) < 0.01f;
-  });
+  TalkUntil(d, "the line sliding home", 60s,
+            [&] { return std::abs(d.Find("Flat/Line")->transform().position().x) < 0.01f; });
   UntilTheLastLine(d, "her crying", "我去把箱子打开", "unpack the suitcase");
   d.Shot("level2-10-success");
 }

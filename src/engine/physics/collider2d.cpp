@@ -49,7 +49,8 @@ WorldBox BoxCollider2D::WorldBounds() const {
   glm::mat4 toWorld = transform().WorldMatrix();
   glm::vec2 half = size * 0.5f;
   WorldBox box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
-  for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+  for (glm::vec2 corner :
+       {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
     glm::vec2 at(toWorld * glm::vec4(offset + corner * half, 0, 1));
     box.min = glm::min(box.min, at);
     box.max = glm::max(box.max, at);

@@ -110,8 +110,7 @@ bool UIInputSystem::Handle(glm::vec2 position, bool pressed, bool began, bool en
     if (ended) Release(position, canceled);
     return true;
   }
-  if (!owning_)
-    return !pressed && !ended && hit != nullptr;  // hover stays off the world
+  if (!owning_) return !pressed && !ended && hit != nullptr;  // hover stays off the world
   if (pressed && !ended) {
     UIPointerHandler* press = Handler(press_);
     UIPointerHandler* scroll = Handler(scroll_);

@@ -50,7 +50,8 @@ void FakeMenu::Fade() {
 void HeartDraw210::Describe(Schema<HeartDraw210>& s) {
   s.Field("levelControl", &HeartDraw210::levelControl);
   s.Check([](const HeartDraw210& h, const Value& at, Resolver& r) {
-    if (!h.levelControl) r.Fail(at, "levelControl is missing: the heart cannot ask whether it may move");
+    if (!h.levelControl)
+      r.Fail(at, "levelControl is missing: the heart cannot ask whether it may move");
   });
 }
 
@@ -81,7 +82,9 @@ void CameraShake::Describe(Schema<CameraShake>& s) {
   });
 }
 
-void CameraShake::Start() { MyEventManager::StartListening("CameraShake", Listen(this, &CameraShake::Shake)); }
+void CameraShake::Start() {
+  MyEventManager::StartListening("CameraShake", Listen(this, &CameraShake::Shake));
+}
 
 void CameraShake::Shake() {
   if (auto* anim = object().Get<Animator>()) anim->SetTrigger("shake");

@@ -64,8 +64,8 @@ void LevelController_210::Describe(Schema<LevelController_210>& s) {
   s.Operation("FakeOptionPopUp", &L210::FakeOptionPopUp);
   s.Operation("SetAllFakeOptionFade", &L210::SetAllFakeOptionFade);
   s.RunsBlocks({"MenuBlock_start", "SucessBlock", "MenuBlock1", "MenuBlock2", "MenuBlock3",
-                "MenuBlock4", "MenuBlock5", "MenuBlock6", "MenuBlock7", "MenuBlock8",
-                "MenuBlock9", "MenuBlock10", "MenuBlock11", "MenuCalBack6", "FailBlock"});
+                "MenuBlock4", "MenuBlock5", "MenuBlock6", "MenuBlock7", "MenuBlock8", "MenuBlock9",
+                "MenuBlock10", "MenuBlock11", "MenuCalBack6", "FailBlock"});
   // A touched thing runs the block of its own name: these are the flat's things.
   s.RunsBlocks({"tv", "mug", "suitcase", "piano", "radio", "music-box", kCalendar});
   // The count of touches needed is the things less one, for the two calendars: it holds only
@@ -82,8 +82,9 @@ void LevelController_210::Describe(Schema<LevelController_210>& s) {
       if (item->object().name() == kCalendar) calendars.insert(item.get());
     std::set<const ItemClickTrigger_210*> named{l.Calendar1.get(), l.Calendar2.get()};
     if (calendars.size() != 2 || calendars != named)
-      r.Fail(at, "the flat needs exactly two things named \"calendar\", one on each side, given "
-                 "as Calendar1 and Calendar2");
+      r.Fail(at,
+             "the flat needs exactly two things named \"calendar\", one on each side, given "
+             "as Calendar1 and Calendar2");
     if (all.size() < 3) r.Fail(at, "the flat needs a thing to touch besides the calendars");
     if (!l.line) r.Fail(at, "line is missing: nothing divides the flat");
   });

@@ -33,9 +33,9 @@ namespace sg {
 namespace {
 
 const std::vector<std::string> kBlocks = {
-    "tv", "calendar", "piano", "MenuBlock_start", "SucessBlock", "MenuBlock1", "MenuBlock2",
-    "MenuBlock3", "MenuBlock4", "MenuBlock5", "MenuBlock6", "MenuBlock7", "MenuBlock8",
-    "MenuBlock9", "MenuBlock10", "MenuBlock11", "MenuCalBack6", "FailBlock"};
+    "tv",         "calendar",   "piano",       "MenuBlock_start", "SucessBlock",  "MenuBlock1",
+    "MenuBlock2", "MenuBlock3", "MenuBlock4",  "MenuBlock5",      "MenuBlock6",   "MenuBlock7",
+    "MenuBlock8", "MenuBlock9", "MenuBlock10", "MenuBlock11",     "MenuCalBack6", "FailBlock"};
 
 // Each block counts its runs in a variable of its own.
 std::string CountingStory() {
@@ -183,7 +183,7 @@ TEST_F(Level210Test, AThingAnswersOnlyWhollyOnItsOwnSide) {
   struct Case {
     const char* what;
     bool his;
-    float x;           // the thing's middle; its box is 1 wide
+    float x;            // the thing's middle; its box is 1 wide
     float lineX, tilt;  // the line's place and its turn about z, degrees
     bool touchable;
   };
