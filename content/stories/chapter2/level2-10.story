@@ -62,6 +62,7 @@ call TalkDone
 call TalkDone
 
 == SucessBlock
+music chapter2/split-flat-together 2s
 [saw] she: 你终于看见了。 | You finally saw it.
 [relief] narrator: 她哭了。是憋了很久、终于松下来的那种哭。 | She's crying: the kind that comes when something held in for a long time lets go.
 set IsSuccess = true

@@ -10,6 +10,8 @@
 #include "engine/scene/log.h"
 #include "engine/story/flowchart.h"
 #include "engine/story/menu_dialog.h"
+#include "engine/story/story.h"
+#include "engine/story/story_library.h"
 #include "levels/chapter2/level2_10_resisting_parts.h"
 #include "levels/chapter2/level2_10_sides.h"
 
@@ -66,8 +68,6 @@ void LevelController_210::Describe(Schema<LevelController_210>& s) {
   s.RunsBlocks({"MenuBlock_start", "SucessBlock", "MenuBlock1", "MenuBlock2", "MenuBlock3",
                 "MenuBlock4", "MenuBlock5", "MenuBlock6", "MenuBlock7", "MenuBlock8", "MenuBlock9",
                 "MenuBlock10", "MenuBlock11", "MenuCalBack6", "FailBlock"});
-  // A touched thing runs the block of its own name: these are the flat's things.
-  s.RunsBlocks({"tv", "mug", "suitcase", "piano", "radio", "music-box", kCalendar});
   // The count of touches needed is the things less one, for the two calendars: it holds only
   // when exactly two things are calendars and they are the two the controller names.
   s.Check([](const L210& l, const Value& at, Resolver& r) {
@@ -87,6 +87,14 @@ void LevelController_210::Describe(Schema<LevelController_210>& s) {
              "as Calendar1 and Calendar2");
     if (all.size() < 3) r.Fail(at, "the flat needs a thing to touch besides the calendars");
     if (!l.line) r.Fail(at, "line is missing: nothing divides the flat");
+    // A thing whose block is missing would take its touch and never give the question back.
+    const Flowchart* chart = l.object().Get<Flowchart>();
+    std::shared_ptr<const Story> story = chart ? LoadStory(chart->Story) : nullptr;
+    if (story)
+      for (const auto& item : all)
+        if (!story->FindBlock(item->object().name()))
+          r.Fail(at, "the story has no block \"" + item->object().name() +
+                         "\": touching that thing would leave the flat waiting");
   });
 }
 
