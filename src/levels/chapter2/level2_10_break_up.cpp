@@ -138,17 +138,17 @@ void LevelController_210::FakeOptionPopUp() { StartRoutine(FakeOptionPopupRounti
 
 void LevelController_210::SetAllFakeOptionFade() { StartRoutine(FakeOptionFadeOutRountine()); }
 
-// A fake answer already faded and gone is skipped.
+// A fake answer already faded and gone is skipped. By index: the list is read across the waits.
 Routine LevelController_210::FakeOptionPopupRountine() {
-  for (Ref<Object> fake : FakeOptions) {
-    if (fake) fake->SetActive(true);
+  for (size_t i = 0; i < FakeOptions.size(); ++i) {
+    if (Object* fake = FakeOptions[i].get()) fake->SetActive(true);
     co_await Wait(0.2);
   }
 }
 
 Routine LevelController_210::FakeOptionFadeOutRountine() {
-  for (Ref<Object> fake : FakeOptions) {
-    if (fake)
+  for (size_t i = 0; i < FakeOptions.size(); ++i) {
+    if (Object* fake = FakeOptions[i].get())
       if (auto* anim = fake->Get<Animator>()) anim->SetBool("IsFade", true);
     co_await Wait(0.2);
   }
