@@ -12,6 +12,11 @@ namespace sg {
 // tap that would load them.
 void PlayLevel2_1(Driver& d, bool win);
 
+// Drag the chalk line to and fro and touch every thing on both sides; or answer her with the
+// hard word and push through the break-up: the fleeing answer, the menus, the shaken room and
+// the heart dragged home. Ends on the outcome's last line, before the tap that leaves.
+void PlayLevel2_10(Driver& d, bool win);
+
 }  // namespace sg
 
 namespace sg {

@@ -73,6 +73,11 @@ int CheckContent(const CommonOptions& o) {
       auto it = stories.find(chart->Story);
       if (it == stories.end()) return;  // the flowchart itself reported it
       StoryCheckOptions options = CheckOptionsFor(TypesOn(obj));
+      // Things whose touch runs the block of their name, anywhere in the scene.
+      game.app().scene().ForEachObject([&](Object& thing) {
+        for (const TypeInfo* type : TypesOn(thing))
+          if (type->NamesBlockAfterObject()) options.runsBlocks.push_back(thing.name());
+      });
       options.texts = &Localisation::Get().catalogue();
       options.languages = {"zh-CN", "en"};
       options.hasSprite = [](const std::string& n) { return SpriteLibrary::Get().Find(n); };

@@ -1,5 +1,7 @@
 #include "engine/physics/collider2d.h"
 
+#include <cmath>
+
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/application.h"
 
@@ -41,6 +43,19 @@ std::vector<Collider2D*> Collider2D::OverlapPointAll(glm::vec2 world) {
 void BoxCollider2D::Describe(Schema<BoxCollider2D>& s) {
   s.Base<Collider2D>();
   s.Field("size", &BoxCollider2D::size);
+}
+
+WorldBox BoxCollider2D::WorldBounds() const {
+  glm::mat4 toWorld = transform().WorldMatrix();
+  glm::vec2 half = size * 0.5f;
+  WorldBox box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+  for (glm::vec2 corner :
+       {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+    glm::vec2 at(toWorld * glm::vec4(offset + corner * half, 0, 1));
+    box.min = glm::min(box.min, at);
+    box.max = glm::max(box.max, at);
+  }
+  return box;
 }
 
 bool BoxCollider2D::ContainsLocal(glm::vec2 p) const {

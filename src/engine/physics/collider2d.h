@@ -33,10 +33,17 @@ class Collider2D : public Component {
   static std::vector<Collider2D*> OverlapPointAll(glm::vec2 world);
 };
 
+// An axis-aligned rectangle in the world's x-y plane.
+struct WorldBox {
+  glm::vec2 min{0}, max{0};
+};
+
 class BoxCollider2D : public Collider2D {
  public:
   glm::vec2 size{1, 1};
   static void Describe(Schema<BoxCollider2D>& s);
+  // The smallest world rectangle round the box as it stands, turned and scaled with its object.
+  WorldBox WorldBounds() const;
   bool ContainsLocal(glm::vec2 local) const override;
   bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };

@@ -83,6 +83,9 @@ class Schema {
   void RunsBlocks(std::initializer_list<const char*> blocks) {
     for (auto* b : blocks) info_.blocks.emplace_back(b);
   }
+  // Touching an object of this type runs the block of the object's own name (through the
+  // level's controller, which hears the object's event).
+  void NamesBlockAfterObject() { info_.namesBlockAfterObject = true; }
 
  private:
   template <class C, class R, class... A, size_t... I>

@@ -24,6 +24,12 @@ std::vector<std::string> TypeInfo::AllBlocks() const {
   return out;
 }
 
+bool TypeInfo::NamesBlockAfterObject() const {
+  for (const TypeInfo* t = this; t; t = t->base)
+    if (t->namesBlockAfterObject) return true;
+  return false;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base)
     if (t == &other) return true;

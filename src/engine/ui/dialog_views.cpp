@@ -137,6 +137,7 @@ void MenuDialogView::Describe(Schema<MenuDialogView>& s) {
   s.Field("answerHeight", &MenuDialogView::answerHeight);
   s.Field("spacing", &MenuDialogView::spacing);
   s.Field("bottom", &MenuDialogView::bottom);
+  s.Field("stacking", &MenuDialogView::stacking_);
 }
 
 void MenuDialogView::Awake() {
@@ -155,6 +156,7 @@ void MenuDialogView::Bind() {
       b->onClick.AddListener([this, i](const Value&) { Chosen(i); });
   }
   slots_.resize(answers.size(), -1);
+  holds_.resize(answers.size());
 }
 
 void MenuDialogView::Chosen(size_t slot) {
@@ -168,9 +170,17 @@ void MenuDialogView::LateUpdate() {
   if (!dialog_) return;
   Bind();
   std::vector<int> shown;
+  std::vector<std::string> offered;
   if (dialog_->visible())
     for (size_t i = 0; i < dialog_->options().size(); ++i)
-      if (!dialog_->options()[i].hidden) shown.push_back(int(i));
+      if (!dialog_->options()[i].hidden) {
+        shown.push_back(int(i));
+        offered.push_back(dialog_->options()[i].text);
+      }
+  if (offered != offered_) {
+    offered_ = offered;
+    if (stacking_) SetStacking(true);  // a new menu is laid out afresh
+  }
   size_t n = std::min(shown.size(), answers.size());
   std::vector<float> heights(answers.size(), answerHeight);
   for (size_t slot = 0; slot < answers.size(); ++slot) {
@@ -181,7 +191,7 @@ void MenuDialogView::LateUpdate() {
     b->object().SetActive(on);
     if (!on) continue;
     const MenuOption& option = dialog_->options()[size_t(shown[slot])];
-    b->interactable = option.interactable;
+    b->interactable = option.interactable && !holds_[slot].off;
     UIRect* r = b->object().Get<UIRect>();
     UIText* label = b->object().GetInChildren<UIText>(true);
     if (!label) continue;
@@ -199,10 +209,58 @@ void MenuDialogView::LateUpdate() {
   // Stacked from the lowest up, so that the last answer stays just above the say panel.
   float y = bottom;
   for (size_t slot = n; slot-- > 0;) {
-    if (UIButton* b = answers[slot].get())
-      if (UIRect* r = b->object().Get<UIRect>()) r->anchoredPosition.y = y;
+    if (UIButton* b = answers[slot].get()) {
+      if (holds_[slot].placed)
+        Place(*b, holds_[slot]);
+      else if (UIRect* r = b->object().Get<UIRect>())
+        r->anchoredPosition.y = y;
+    }
     y += heights[slot] + spacing;
   }
+}
+
+MenuDialogView::Hold* MenuDialogView::HoldOf(const Object& button) {
+  Bind();
+  for (size_t i = 0; i < answers.size(); ++i)
+    if (UIButton* b = answers[i].get(); b && &b->object() == &button) return &holds_[i];
+  return nullptr;
+}
+
+void MenuDialogView::PlaceAnswer(const Object& button, glm::vec2 centre) {
+  Hold* hold = HoldOf(button);
+  if (!hold) return;
+  if (!hold->placed)
+    if (const UIRect* r = button.Get<UIRect>()) hold->stackX = r->anchoredPosition.x;
+  hold->placed = true;
+  hold->centre = centre;
+}
+
+void MenuDialogView::SwitchAnswer(const Object& button, bool on) {
+  if (Hold* hold = HoldOf(button)) hold->off = !on;
+}
+
+void MenuDialogView::SetStacking(bool on) {
+  stacking_ = on;
+  if (!on) return;
+  Bind();
+  for (size_t i = 0; i < answers.size(); ++i) {
+    if (!holds_[i].placed) continue;
+    holds_[i].placed = false;
+    if (UIButton* b = answers[i].get())
+      if (UIRect* r = b->object().Get<UIRect>()) r->anchoredPosition.x = holds_[i].stackX;
+  }
+}
+
+// The anchored position moves the middle one reference pixel per unit, whatever the anchors,
+// pivot and scale: measured once where it stands, it is moved by what is left to go.
+void MenuDialogView::Place(UIButton& button, const Hold& hold) {
+  UIRect* r = button.object().Get<UIRect>();
+  if (!r) return;
+  UIPlacement parent = PlaceUI(object());
+  UIPlacement now = PlaceUI(button.object());
+  if (parent.scale <= 0) return;
+  glm::vec2 want = parent.rect.centre() + hold.centre * parent.scale;
+  r->anchoredPosition += (want - now.rect.centre()) / parent.scale;
 }
 
 }  // namespace sg

@@ -6,6 +6,7 @@
 // panel grows upward before a line would spill out of it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/ui_input_system.h"
@@ -62,12 +63,33 @@ class MenuDialogView : public Component {
   // Which answer of the menu each button shows now (-1 for none).
   const std::vector<int>& shownOptions() const { return slots_; }
 
+  // A level may take an answer button in hand. A placed answer stands with its middle at
+  // `centre` (reference pixels from the dialog's middle) until the stack is next laid out: when
+  // the answers on offer change while stacking is on, or when stacking comes back on. A
+  // switched-off answer stays in sight and still shows its words, but takes no choice, through
+  // any number of menus, until it is switched on again. Buttons not among `answers` are ignored.
+  void PlaceAnswer(const Object& button, glm::vec2 centre);
+  void SwitchAnswer(const Object& button, bool on);
+  void SetStacking(bool on);
+  bool stacking() const { return stacking_; }
+
  private:
+  struct Hold {
+    bool placed = false;
+    glm::vec2 centre{0};
+    float stackX = 0;  // where the stack keeps it across, given back when it returns
+    bool off = false;
+  };
   void Bind();
   void Chosen(size_t slot);
+  Hold* HoldOf(const Object& button);
+  void Place(UIButton& button, const Hold& hold);
   MenuDialog* dialog_ = nullptr;
   std::vector<int> slots_;
   std::vector<Ref<UIButton>> bound_;
+  std::vector<Hold> holds_;
+  std::vector<std::string> offered_;  // the words on offer when last laid out
+  bool stacking_ = true;  // "stacking" in a scene: off lets a level place an answer from the start
 };
 
 }  // namespace sg

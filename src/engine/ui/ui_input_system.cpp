@@ -91,10 +91,14 @@ bool UIInputSystem::Handle(glm::vec2 position, bool pressed, bool began, bool en
   pointer_.delta = owning_ ? position - pointer_.position : glm::vec2(0);
   pointer_.position = position;
   pointer_.canceled = canceled;
+  UIGraphic* hit = UIRaycast(position);
+  if (Component* over = hit ? FindHandler(&hit->object(), false) : nullptr; over != over_.get()) {
+    over_ = over;
+    if (UIPointerHandler* h = Handler(over_)) h->OnPointerEnter(pointer_);
+  }
   if (began) {
     owning_ = false;
     scrolling_ = false;
-    UIGraphic* hit = UIRaycast(position);
     Component* press = hit ? FindHandler(&hit->object(), false) : nullptr;
     if (focus_.get() != press) Focus(nullptr);  // a touch elsewhere lets the field go
     if (!hit) return false;
@@ -106,8 +110,7 @@ bool UIInputSystem::Handle(glm::vec2 position, bool pressed, bool began, bool en
     if (ended) Release(position, canceled);
     return true;
   }
-  if (!owning_)
-    return !pressed && !ended && UIRaycast(position) != nullptr;  // hover stays off the world
+  if (!owning_) return !pressed && !ended && hit != nullptr;  // hover stays off the world
   if (pressed && !ended) {
     UIPointerHandler* press = Handler(press_);
     UIPointerHandler* scroll = Handler(scroll_);

@@ -27,6 +27,8 @@ struct UIPointer {
 class UIPointerHandler {
  public:
   virtual ~UIPointerHandler() = default;
+  // The pointer came over it, hovering or pressed (a finger landing on it comes over it first).
+  virtual void OnPointerEnter(const UIPointer&) {}
   virtual void OnPointerDown(const UIPointer&) {}
   virtual void OnPointerDrag(const UIPointer&) {}  // every frame the press moves
   virtual void OnPointerUp(const UIPointer&) {}
@@ -71,6 +73,7 @@ class UIInputSystem {
   int claimer_ = 0;
   bool owning_ = false;  // the current press began on the interface
   Ref<Component> press_, scroll_, focus_;
+  Ref<Component> over_;  // the handler the pointer is over
   bool scrolling_ = false;
   UIPointer pointer_;
 };

@@ -5,6 +5,9 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_10_resisting_parts.h"
+#include "levels/chapter2/level2_10_sides.h"
+#include "levels/chapter2/level2_10_split_flat.h"
 #include "levels/chapter2/scene_parts.h"
 
 namespace sg {
@@ -22,6 +25,13 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<EndingController_21>("EndingController_21");
   r.Add<EndingController_22>("EndingController_22");
   r.Add<EndingController_23>("EndingController_23");
+  r.Add<LevelController_210>("LevelController_210");
+  r.Add<MiddleLine_210>("MiddleLine_210");
+  r.Add<ItemClickTrigger_210>("ItemClickTrigger_210");
+  r.Add<DetectTouchOnButton>("DetectTouchOnButton");
+  r.Add<FakeMenu>("FakeMenu");
+  r.Add<HeartDraw210>("HeartDraw210");
+  r.Add<CameraShake>("CameraShake");
 }
 
 }  // namespace sg

@@ -2,6 +2,7 @@
 
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
+#include "engine/ui/dialog_views.h"
 #include "engine/ui/ui_button.h"
 
 namespace sg {
@@ -44,13 +45,29 @@ MenuButtonController* MenuButtonController::instance() {
   return found;
 }
 
+MenuDialogView* MenuButtonController::view() const {
+  for (Object* o = Button1.get(); o; o = o->parent())
+    if (auto* v = o->Get<MenuDialogView>()) return v;
+  return nullptr;
+}
+
 void MenuButtonController::SetEnableMenu(bool state) {
-  if (Object* button = Button1.get())
-    if (auto* b = button->Get<UIButton>()) b->SetInteractable(state);
+  Object* button = Button1.get();
+  if (!button) return;
+  if (auto* b = button->Get<UIButton>()) b->SetInteractable(state);
+  // The dialog sets its answers' switches with every menu: it is told to keep this one.
+  if (MenuDialogView* v = view()) v->SwitchAnswer(*button, state);
 }
 
 void MenuButtonController::SetMenuPosition(glm::vec3 position) {
-  if (Object* button = Button1.get()) button->transform().SetLocalPosition(position);
+  Object* button = Button1.get();
+  if (!button) return;
+  button->transform().SetLocalPosition(position);
+  if (MenuDialogView* v = view()) v->PlaceAnswer(*button, glm::vec2(position));
+}
+
+void MenuButtonController::SetMenuLayoutGroupEnable(bool state) {
+  if (MenuDialogView* v = view()) v->SetStacking(state);
 }
 
 void MenuButtonController::SetMenuScale(glm::vec3 scale) {

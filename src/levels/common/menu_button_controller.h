@@ -1,5 +1,7 @@
 // Gives a level hold of the first answer button of the menu dialog, to move it, scale it or
-// make it stop answering touches while it stays in sight.
+// make it stop answering touches while it stays in sight. The position is the button's middle
+// in reference pixels from the dialog's middle; it holds until the dialog next stacks its
+// answers (a new menu while the layout is on, or the layout switched back on).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -7,6 +9,8 @@
 #include "engine/scene/component.h"
 
 namespace sg {
+
+class MenuDialogView;
 
 class MenuButtonController : public Component {
  public:
@@ -22,7 +26,10 @@ class MenuButtonController : public Component {
   void SetMenuPosition(glm::vec3 position);
   void SetMenuScale(glm::vec3 scale);
   glm::vec3 GetMenuPosition() const;
-  void SetMenuLayoutGroupEnable(bool /*state*/) {}
+  void SetMenuLayoutGroupEnable(bool state);
+
+ private:
+  MenuDialogView* view() const;  // the dialog the button belongs to
 };
 
 }  // namespace sg

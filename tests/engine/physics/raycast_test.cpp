@@ -102,5 +102,21 @@ TEST_F(RaycastTest, APathSetFromCodeIsTheShape) {
   ExpectNear(hit.normal, {0, 1}, "square");
 }
 
+// The world rectangle round a box follows its offset, scale and turn.
+TEST_F(RaycastTest, ABoxsWorldBoundsFollowItsPlaceScaleAndTurn) {
+  auto& box = Shape<BoxCollider2D>("Box", {3, 1, 0});
+  box.size = {2, 1};
+  box.offset = {0.5f, 0};
+  WorldBox b = box.WorldBounds();
+  ExpectNear(b.min, {2.5f, 0.5f}, "as placed");
+  ExpectNear(b.max, {4.5f, 1.5f}, "as placed");
+  box.transform().SetLocalScale({2, 2, 1});
+  box.transform().SetEulerAngles({0, 0, 90});
+  b = box.WorldBounds();
+  // Turned a quarter: the offset now points up and the long side stands upright.
+  ExpectNear(b.min, {2, -0.0f}, "scaled and turned");
+  ExpectNear(b.max, {4, 4}, "scaled and turned");
+}
+
 }  // namespace
 }  // namespace sg

@@ -61,6 +61,31 @@ TEST(UIInput, TheInterfaceTakesATouchBeforeTheWorld) {
   EXPECT_EQ(world.downs, 1);
 }
 
+struct Enters : Component, UIPointerHandler {
+  int enters = 0;
+  void OnPointerEnter(const UIPointer&) override { ++enters; }
+};
+
+// The pointer comes over a handler once per visit, hovering, landing on it or sliding onto it.
+TEST(UIInput, ThePointerEntersAHandlerOncePerVisit) {
+  test::UIFixture ui;
+  auto& patch = ui.Panel("Patch", {900, 500}, {120, 80}).Add<Enters>();
+  ui.t.input.SetHover({960, 540}, true);
+  ui.Frame();
+  ui.Frame();
+  EXPECT_EQ(patch.enters, 1) << "hovering";
+  ui.t.input.SetHover({100, 100}, true);
+  ui.Frame();
+  ui.t.input.SetHover({0, 0}, false);
+  ui.Tap({960, 540});
+  EXPECT_EQ(patch.enters, 2) << "a finger landing on it";
+  ui.Press({100, 100});
+  ui.Move({950, 530});
+  ui.Move({955, 535});
+  ui.Release({955, 535});
+  EXPECT_EQ(patch.enters, 3) << "a press sliding onto it";
+}
+
 TEST(UIButton, LooksPressedAndDisabledAndObeysGroups) {
   test::UIFixture ui;
   int clicks = 0;
