@@ -22,19 +22,6 @@ glm::vec2 SofaToHer(Driver& d) {
   return to - from + glm::vec2(0.05f * (to.x - from.x), 0);
 }
 
-// Talks on until the outcome's last line (given in both languages) is on the dialog, and stops
-// there: tapping it on would load the next scene, which is not built yet.
-void UntilTheLastLine(Driver& d, const std::string& what, const std::string& zh,
-                      const std::string& en) {
-  auto there = [&] {
-    std::string said = Saying(d);
-    return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
-  };
-  TalkUntil(d, what, 60s, there);
-  d.Wait(2s);
-  d.Expect(there(), "the last line still up: nothing goes on without a tap");
-}
-
 }  // namespace
 
 void PlayLevel2_1(Driver& d, bool win) {

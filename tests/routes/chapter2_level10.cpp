@@ -18,22 +18,6 @@ namespace {
 
 const char* kFirst = "MenuDialog/OptionButton0";
 
-std::string Saying(Driver& d) {
-  Object* text = d.Find("SayDialog/Panel/Text");
-  UIText* ui = text ? text->Get<UIText>() : nullptr;
-  return ui && d.Visible("SayDialog/Panel") ? ui->text : "";
-}
-
-// Taps the say dialog on until `done`.
-void TalkUntil(Driver& d, const std::string& what, Seconds limit,
-               const std::function<bool()>& done) {
-  d.WaitUntil(what, limit, [&] {
-    if (done()) return true;
-    if (d.Visible("SayDialog/Panel")) d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
-    return false;
-  });
-}
-
 bool Offered(Driver& d, const char* answer) {
   Object* o = d.Find(answer);
   UIButton* b = o ? o->Get<UIButton>() : nullptr;
@@ -70,17 +54,6 @@ void Touch(Driver& d, const std::string& thing) {
   d.Tap("Flat/Things/" + thing);
   d.WaitUntil("its words", 5s, [&] { return !Saying(d).empty(); });
   TalkUntil(d, "the question back after " + thing, 60s, [&] { return Offered(d, kFirst); });
-}
-
-void UntilTheLastLine(Driver& d, const std::string& what, const std::string& zh,
-                      const std::string& en) {
-  auto there = [&] {
-    std::string said = Saying(d);
-    return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
-  };
-  TalkUntil(d, what, 90s, there);
-  d.Wait(2s);
-  d.Expect(there(), "the last line still up: nothing goes on without a tap");
 }
 
 void PlayWin(Driver& d) {

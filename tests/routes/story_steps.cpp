@@ -39,4 +39,15 @@ std::string Saying(Driver& d) {
   return ui && d.Visible("SayDialog/Panel") ? ui->text : "";
 }
 
+void UntilTheLastLine(Driver& d, const std::string& what, const std::string& zh,
+                      const std::string& en) {
+  auto there = [&] {
+    std::string said = Saying(d);
+    return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
+  };
+  TalkUntil(d, what, 90s, there);
+  d.Wait(2s);
+  d.Expect(there(), "the last line still up: nothing goes on without a tap");
+}
+
 }  // namespace sg

@@ -20,6 +20,10 @@ void Answer(Driver& d, int n);
 void TalkUntilScene(Driver& d, const std::string& next, Seconds limit);
 // Whether the object is switched on and has faded fully in, as the player sees it.
 bool ShownFully(Driver& d, const std::string& path);
+// Talks on until a line (given in both languages) is on the dialog, and stops there, checking
+// that it stays up: the outcome's last line, before the tap that leaves the scene.
+void UntilTheLastLine(Driver& d, const std::string& what, const std::string& zh,
+                      const std::string& en);
 // The words on the say dialog, as the player reads them; empty while it is down.
 std::string Saying(Driver& d);
 

@@ -139,6 +139,10 @@ TEST_F(StoreTest, AKillAtAnyMomentLeavesAWholeSave) {
       PreferenceStore store(dir / "saveData.txt");
       for (int i = 0;; ++i) store.SetString("Achievement", std::string(30 + i % 7, '1'));
     }
+    // From its first whole save on (a busy machine may take a while to run the child at all),
+    // then a random moment later.
+    for (int wait = 0; wait < 5000 && !std::filesystem::exists(dir / "saveData.txt"); ++wait)
+      ::usleep(1000);
     ::usleep(std::uniform_int_distribution<int>(200, 20000)(rng));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
