@@ -11,4 +11,8 @@ namespace sg {
 // tap that would load them.
 void PlayLevel2_1(Driver& d, bool win);
 
+// The duet, which cannot be lost: `win` plays his four notes by ear on the first try; false
+// misses until she has taught him three times, hears her play his part, and plays on her light.
+void PlayLevel2_5(Driver& d, bool win);
+
 }  // namespace sg

@@ -4,6 +4,7 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_05_piano_duet.h"
 
 namespace sg {
 
@@ -13,6 +14,7 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<GirlController_21>("GirlController_21");
   r.Add<ItemClickTrigger_26>("ItemClickTrigger_26");
   r.Add<ItemClickTrigger_29>("ItemClickTrigger_29");
+  r.Add<LevelController_25>("LevelController_25");
 }
 
 }  // namespace sg
