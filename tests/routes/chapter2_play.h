@@ -15,4 +15,8 @@ void PlayLevel2_1(Driver& d, bool win);
 // misses until she has taught him three times, hears her play his part, and plays on her light.
 void PlayLevel2_5(Driver& d, bool win);
 
+// The drive: pushes the thoughts about in the parked car, talks through the night drive, then
+// touches the Ferris wheel (`win`) or answers "Let's go home" and touches it too late.
+void PlayLevel2_7(Driver& d, bool win);
+
 }  // namespace sg
