@@ -32,16 +32,16 @@ void PlayLevel2_7(Driver& d, bool win) {
   d.Wait(2s);
   d.Shot("level2-7-opening");
   TalkUntil(d, "the first thought", 60s, [&] { return ThoughtsShown(d) > 0; });
-  d.WaitUntil("the car full of thoughts", 20s, [&] { return ThoughtsShown(d) >= 1 && !d.Visible("SayDialog/Panel"); });
+  d.WaitUntil("the car full of thoughts", 20s,
+              [&] { return ThoughtsShown(d) >= 1 && !d.Visible("SayDialog/Panel"); });
   d.Wait(10s);
   d.Shot("level2-7-thoughts");
   // A finger on a thought and along the window, pushing the others aside; then a tap on one.
   d.DragBy(AThought(d), {-300, -40}, 1.5s);
   d.Tap(AThought(d));
   d.Shot("level2-7-pushed");
-  TalkUntil(d, "the wheel and the answers", 150s, [&] {
-    return d.Visible("MenuDialog/Answer1") && d.Visible(kWheel);
-  });
+  TalkUntil(d, "the wheel and the answers", 150s,
+            [&] { return d.Visible("MenuDialog/Answer1") && d.Visible(kWheel); });
   d.Shot("level2-7-wheel");
   if (win) {
     d.Tap(kWheel);

@@ -19,4 +19,8 @@ void PlayLevel2_5(Driver& d, bool win);
 // touches the Ferris wheel (`win`) or answers "Let's go home" and touches it too late.
 void PlayLevel2_7(Driver& d, bool win);
 
+// The Ferris wheel: touches the wheel to ride it, then her hand on the bench (`win`); or lets the
+// ride run out, after small talk about the view (`talked`, ending 2) or in silence (ending 1).
+void PlayLevel2_8(Driver& d, bool win, bool talked = false);
+
 }  // namespace sg

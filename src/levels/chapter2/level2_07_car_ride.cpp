@@ -41,7 +41,8 @@ void LevelController_27::Describe(Schema<LevelController_27>& s) {
   s.Operation("Addthought", &L27::Addthought);
   s.RunsBlocks({"StopMusic", "Black1", "Black2", "Black3", "MenuBlock", "SucessBlock"});
   s.Check([](const L27& c, const Value& at, Resolver& r) {
-    if (c.ThoughtOrigins.empty()) r.Fail(at, "ThoughtOrigins is empty: the thoughts have no bubble");
+    if (c.ThoughtOrigins.empty())
+      r.Fail(at, "ThoughtOrigins is empty: the thoughts have no bubble");
     if (c.ThoughtGeneratePos.size() < 3)
       r.Fail(at, "ThoughtGeneratePos needs three spawn points: the thoughts use 0, 1 and 2");
     if (!c.wheelobj.t || !c.wheelPos)
@@ -160,7 +161,8 @@ void LevelController_27::Addthought(const std::string& id, float changethoughtti
     thought->Init(id, ThoughtCanvas ? &*ThoughtCanvas : nullptr, changethoughttime);
   if (GeneratePos >= 0 && size_t(GeneratePos) < ThoughtGeneratePos.size() &&
       ThoughtGeneratePos[size_t(GeneratePos)])
-    bubble->transform().SetPosition(ThoughtGeneratePos[size_t(GeneratePos)]->transform().position());
+    bubble->transform().SetPosition(
+        ThoughtGeneratePos[size_t(GeneratePos)]->transform().position());
   if (auto* body = bubble->Get<Rigidbody2D>())
     body->AddTorque(Application::Current().random().Range(-5.f, 5.f));
 }

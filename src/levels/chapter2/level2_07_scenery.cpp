@@ -76,7 +76,8 @@ void MyWheelAnimation::Update() {
   }
   if (RotateParts) {
     glm::vec3 e = RotateParts->transform().localEulerAngles();
-    RotateParts->transform().SetLocalEulerAngles(e + glm::vec3(0, 0, RotateSpeed * float(clock.deltaTime)));
+    RotateParts->transform().SetLocalEulerAngles(
+        e + glm::vec3(0, 0, RotateSpeed * float(clock.deltaTime)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "levels/chapter2/level2_07_car_ride.h"
 #include "levels/chapter2/level2_07_scenery.h"
 #include "levels/chapter2/level2_07_thoughts.h"
+#include "levels/chapter2/level2_08_ferris_wheel.h"
 
 namespace sg {
 
@@ -23,6 +24,7 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<PointEffector27>("PointEffector27");
   r.Add<BGScroller>("BGScroller");
   r.Add<MyWheelAnimation>("MyWheelAnimation");
+  r.Add<LevelController_28>("LevelController_28");
 }
 
 }  // namespace sg

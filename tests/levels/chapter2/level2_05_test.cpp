@@ -14,8 +14,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/register.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/content.h"
 #include "engine/scene/application.h"
+#include "engine/scene/content.h"
 #include "engine/scene/log.h"
 #include "engine/scene/type_info.h"
 #include "engine/storage/preference_store.h"
@@ -140,9 +140,11 @@ class Level25Test : public ::testing::Test {
   }
   // How often the story ran a block.
   int Count(const std::string& block) {
-    static const std::map<std::string, std::string> kCounter = {
-        {"Talk1", "Opened"},       {"FailTalk1", "Laughed"}, {"FailTalk2", "Lessons"},
-        {"FailTalk3", "Shown"}, {"SucessBlock", "Kissed"}};
+    static const std::map<std::string, std::string> kCounter = {{"Talk1", "Opened"},
+                                                                {"FailTalk1", "Laughed"},
+                                                                {"FailTalk2", "Lessons"},
+                                                                {"FailTalk3", "Shown"},
+                                                                {"SucessBlock", "Kissed"}};
     return chart->GetIntegerVariable(kCounter.at(block));
   }
   // A try that misses at once: a tap before the first window.

@@ -86,7 +86,8 @@ class Level27Test : public ::testing::Test {
     StoryParse parse = ParseStory(
         "var IsSuccess = false\nvar Talks = 0\nvar Menus = 0\nvar Wins = 0\n"
         "== StopMusic\n== Black1\nset Talks += 1\ncall TalkDone\n"
-        "== Black2\nset Talks += 1\nwait 3s\ncall TalkDone\n== Black3\nset Talks += 1\ncall TalkDone\n"
+        "== Black2\nset Talks += 1\nwait 3s\ncall TalkDone\n== Black3\nset Talks += 1\ncall "
+        "TalkDone\n"
         "== MenuBlock\nset Menus += 1\n== SucessBlock\nset Wins += 1\n",
         "test", "test.story");
     EXPECT_TRUE(parse.errors.empty());
