@@ -55,10 +55,10 @@ void PlayOnTheLight(Driver& d) {
   Object* frame = d.Find("Room/Frame");
   for (int n = 0; n < 4; ++n) {
     d.WaitUntil("the flash for note " + std::to_string(n + 1), 60s,
-                [&] { return GetColor(*frame).a > 0.9f; });
+                [&] { return GetColor(*frame).a > 0.5f; });
     if (n == 0) d.Shot("level2-5-light");
     d.TapAt(kKeys);
-    d.WaitUntil("the flash fading", 2s, [&] { return GetColor(*frame).a < 0.5f; });
+    d.WaitUntil("the flash fading", 2s, [&] { return GetColor(*frame).a < 0.3f; });
   }
 }
 

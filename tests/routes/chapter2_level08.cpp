@@ -11,7 +11,8 @@ namespace sg {
 void PlayLevel2_8(Driver& d, bool win, bool talked) {
   d.Wait(2s);
   d.Shot("level2-8-opening");
-  TalkUntil(d, "the talk at the wheel's foot", 60s, [&] { return !d.Visible("SayDialog/Panel") && Saying(d).empty(); });
+  TalkUntil(d, "the talk at the wheel's foot", 60s,
+            [&] { return !d.Visible("SayDialog/Panel") && Saying(d).empty(); });
   // Nothing more is said: the wheel is what is left to touch.
   d.WaitUntil("the cabin door", 10s, [&] {
     if (Saying(d).empty()) d.Tap("BG1/wheel");
@@ -31,10 +32,16 @@ void PlayLevel2_8(Driver& d, bool win, bool talked) {
   }
   if (talked) {
     Answer(d, 1);  // "So pretty."
-    TalkUntil(d, "her hand still there", 20s, [&] { return Saying(d).find("still there") != std::string::npos || Saying(d).find("还在那里") != std::string::npos; });
+    TalkUntil(d, "her hand still there", 20s, [&] {
+      return Saying(d).find("still there") != std::string::npos ||
+             Saying(d).find("还在那里") != std::string::npos;
+    });
     d.Wait(70s);  // high up now: the day gone out of the city, its lamps on
     d.Shot("level2-8-lamps-lit");
-    d.WaitUntil("the ride running out", 130s, [&] { return Saying(d).find("weather") != std::string::npos || Saying(d).find("聊天气") != std::string::npos; });
+    d.WaitUntil("the ride running out", 130s, [&] {
+      return Saying(d).find("weather") != std::string::npos ||
+             Saying(d).find("聊天气") != std::string::npos;
+    });
     d.Tap("BG2/girlhand");  // too late: the ride is over
     TalkUntilTheLine(d, "two polite people", "很客气的人", "two very polite people");
     d.Shot("level2-8-failure-talked");

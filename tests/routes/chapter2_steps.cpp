@@ -1,6 +1,5 @@
 #include "chapter2_steps.h"
 
-#include "chapter1_play.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_text.h"
@@ -19,7 +18,14 @@ void TalkUntilTheLine(Driver& d, const std::string& what, const std::string& zh,
     std::string said = Saying(d);
     return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
   };
-  TalkUntil(d, what, limit, there);
+  // A line still typing holds its untyped part in a clear colour. It is left to finish: a tap
+  // that lands just as it does would take the line away before it is read.
+  d.WaitUntil(what, limit, [&] {
+    if (there()) return true;
+    if (d.Visible("SayDialog/Panel") && Saying(d).find("<color=#00000000>") == std::string::npos)
+      d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
+    return false;
+  });
   d.Wait(2s);
   d.Expect(there(), "the line still up: nothing goes on without a tap");
 }

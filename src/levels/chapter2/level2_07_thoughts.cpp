@@ -89,11 +89,6 @@ void Thought27::OnMouseDown() {
   }
 }
 
-// A bubble put away takes its words with it.
-void Thought27::OnDisable() {
-  if (TextObj) TextObj->SetActive(false);
-}
-
 void PointEffector27::Describe(Schema<PointEffector27>&) {}
 
 void PointEffector27::Update() {

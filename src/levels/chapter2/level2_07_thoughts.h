@@ -35,7 +35,6 @@ class Thought27 : public Component {
   void TextHandle();
   void Update() override;
   void OnMouseDown() override;
-  void OnDisable() override;
 };
 
 // A push under one finger: with exactly one touch the force field sits under it, pushing the

@@ -17,9 +17,7 @@ namespace sg {
 using L28 = LevelController_28;
 
 namespace {
-TweenOptions Linear(float seconds) {
-  return {.time = Seconds(seconds), .ease = Ease::Linear};
-}
+TweenOptions Linear(float seconds) { return {.time = Seconds(seconds), .ease = Ease::Linear}; }
 // The angle the engine reports for z, from 0 up to 360.
 float ZAngle(const Object& o) {
   float z = std::fmod(o.transform().eulerAngles().z, 360.f);
@@ -84,7 +82,8 @@ void LevelController_28::Start() {
   auto& gc = GameController::instance();
   gc.SetChapter2MaxLevel(8);
   gc.UnLockAlbum(2, 4);  // two hands a finger apart at the top of the wheel
-  if (FarrisWheelRotateSpot) OriginalDeltaPos = GetDeltaPosByFakeAngle(ZAngle(*FarrisWheelRotateSpot));
+  if (FarrisWheelRotateSpot)
+    OriginalDeltaPos = GetDeltaPosByFakeAngle(ZAngle(*FarrisWheelRotateSpot));
   auto at = [](const Ref<Object>& o) { return o ? o->transform().position() : glm::vec3(0); };
   Bg_Building1_OringalPos = at(Bg_Building1);
   Bg_Building2_OringalPos = at(Bg_Building2);
@@ -96,7 +95,8 @@ void LevelController_28::Start() {
 // Every drawing under the container, the container first, in the order of the tree.
 void LevelController_28::CollectLights(const Ref<Object>& container) {
   if (!container) return;
-  for (Sprite* sprite : container->GetAllInChildren<Sprite>(true)) lights.emplace_back(&sprite->object());
+  for (Sprite* sprite : container->GetAllInChildren<Sprite>(true))
+    lights.emplace_back(&sprite->object());
 }
 
 void LevelController_28::Run(const char* block) {
@@ -145,8 +145,7 @@ Routine LevelController_28::MainHandle() {
 // All at one moment: the cabin turns three tenths of the way round in 120 s, the dark comes at
 // 110 s, the scenery follows the cabin each frame, and the lamps start coming on at 15 s.
 void LevelController_28::StartRide() {
-  if (FarrisWheelRotateSpot)
-    RotateBy(*FarrisWheelRotateSpot, {0, 0, -0.3f * 360}, Linear(120));
+  if (FarrisWheelRotateSpot) RotateBy(*FarrisWheelRotateSpot, {0, 0, -0.3f * 360}, Linear(120));
   StartRoutine(BlackFadeInHandle(110));
   StartRoutine(updateFerrisWheelMove());
   StartRoutine(TurnOnAllLight(20, 15));

@@ -176,7 +176,8 @@ TEST_F(Level28Test, TheRideTurnsTheCabinTheCityAndTheDusk) {
   // Half way: 54 degrees round, from 340 to 286.
   float z = spot->transform().eulerAngles().z;
   EXPECT_NEAR(z < 0 ? z + 360 : z, 286, 0.5);
-  glm::vec2 expect = -(ctrl->GetDeltaPosByFakeAngle(286) - ctrl->GetDeltaPosByFakeAngle(340)) * 0.5f;
+  glm::vec2 expect =
+      -(ctrl->GetDeltaPosByFakeAngle(286) - ctrl->GetDeltaPosByFakeAngle(340)) * 0.5f;
   EXPECT_NEAR(near->transform().position().x, expect.x, 0.02);
   EXPECT_NEAR(near->transform().position().y, expect.y, 0.02);
   EXPECT_LT(near->transform().position().y, -0.3);  // the city sinks as the cabin rises
