@@ -209,8 +209,8 @@ TEST_F(Level25Test, TheWindowOpensAndClosesBeforeTheTapIsLookedAt) {
     StartTry();
     while (MusicTimeNext() <= c.at) Frame();
     Tap();
-    bool missed = Count("FailTalk1") + Count("FailTalk2") > misses;
-    EXPECT_EQ(missed, !c.counts);
+    // A tap in the frame a window closes untapped is one miss, not a second one for the tap.
+    EXPECT_EQ(Count("FailTalk1") + Count("FailTalk2") - misses, c.counts ? 0 : 1);
     EXPECT_EQ(ctrl->State, c.counts ? LevelState::PlayingMusic : LevelState::Talking);
     if (c.counts) {
       EXPECT_TRUE(ctrl->IsAlreadyInput);
