@@ -25,5 +25,16 @@ namespace sg {
 // ending is marked in the save. Ending 1 shows the variant the story left it (`piano`: the room
 // with the piano).
 void PlayChapter2Ending(Driver& d, int ending, bool piano = true);
+// The duet, which cannot be lost: `win` plays his four notes by ear on the first try; false
+// misses until she has taught him three times, hears her play his part, and plays on her light.
+void PlayLevel2_5(Driver& d, bool win);
+
+// The drive: pushes the thoughts about in the parked car, talks through the night drive, then
+// touches the Ferris wheel (`win`) or answers "Let's go home" and touches it too late.
+void PlayLevel2_7(Driver& d, bool win);
+
+// The Ferris wheel: touches the wheel to ride it, then her hand on the bench (`win`); or lets the
+// ride run out, after small talk about the view (`talked`, ending 2) or in silence (ending 1).
+void PlayLevel2_8(Driver& d, bool win, bool talked = false);
 
 }  // namespace sg

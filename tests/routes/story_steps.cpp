@@ -1,6 +1,7 @@
 #include "story_steps.h"
 
 #include "engine/animation/tween.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/ui_text.h"
 
@@ -40,14 +41,26 @@ std::string Saying(Driver& d) {
 }
 
 void UntilTheLastLine(Driver& d, const std::string& what, const std::string& zh,
-                      const std::string& en) {
+                      const std::string& en, Seconds limit) {
   auto there = [&] {
     std::string said = Saying(d);
     return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
   };
-  TalkUntil(d, what, 90s, there);
+  // A line still typing holds its untyped part in a clear colour.
+  d.WaitUntil(what, limit, [&] {
+    if (there()) return true;
+    if (d.Visible("SayDialog/Panel") && Saying(d).find("<color=#00000000>") == std::string::npos)
+      d.TapAt(d.ScreenPointOf(*d.Find("SayDialog/Panel")));
+    return false;
+  });
   d.Wait(2s);
   d.Expect(there(), "the last line still up: nothing goes on without a tap");
+}
+
+std::string Drawing(Driver& d, const std::string& path) {
+  Object* o = d.Find(path);
+  Sprite* s = o ? o->Get<Sprite>() : nullptr;
+  return s ? s->sprite : "";
 }
 
 }  // namespace sg

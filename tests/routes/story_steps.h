@@ -21,10 +21,13 @@ void TalkUntilScene(Driver& d, const std::string& next, Seconds limit);
 // Whether the object is switched on and has faded fully in, as the player sees it.
 bool ShownFully(Driver& d, const std::string& path);
 // Talks on until a line (given in both languages) is on the dialog, and stops there, checking
-// that it stays up: the outcome's last line, before the tap that leaves the scene.
+// that it stays up: the outcome's last line, before the tap that leaves the scene. A line still
+// typing is left to finish: a tap that lands just as it does would take it away unread.
 void UntilTheLastLine(Driver& d, const std::string& what, const std::string& zh,
-                      const std::string& en);
+                      const std::string& en, Seconds limit = 90s);
 // The words on the say dialog, as the player reads them; empty while it is down.
 std::string Saying(Driver& d);
+// The name of the drawing an object's sprite shows now.
+std::string Drawing(Driver& d, const std::string& path);
 
 }  // namespace sg

@@ -5,6 +5,11 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_05_piano_duet.h"
+#include "levels/chapter2/level2_07_car_ride.h"
+#include "levels/chapter2/level2_07_scenery.h"
+#include "levels/chapter2/level2_07_thoughts.h"
+#include "levels/chapter2/level2_08_ferris_wheel.h"
 #include "levels/chapter2/level2_10_resisting_parts.h"
 #include "levels/chapter2/level2_10_sides.h"
 #include "levels/chapter2/level2_10_split_flat.h"
@@ -32,6 +37,13 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<FakeMenu>("FakeMenu");
   r.Add<HeartDraw210>("HeartDraw210");
   r.Add<CameraShake>("CameraShake");
+  r.Add<LevelController_25>("LevelController_25");
+  r.Add<LevelController_27>("LevelController_27");
+  r.Add<Thought27>("Thought27");
+  r.Add<PointEffector27>("PointEffector27");
+  r.Add<BGScroller>("BGScroller");
+  r.Add<MyWheelAnimation>("MyWheelAnimation");
+  r.Add<LevelController_28>("LevelController_28");
 }
 
 }  // namespace sg
