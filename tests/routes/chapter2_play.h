@@ -11,4 +11,9 @@ namespace sg {
 // tap that would load them.
 void PlayLevel2_1(Driver& d, bool win);
 
+// Turn the music box to every side, then find each blinking part in turn (turning the box to
+// bring it round), take her screwdriver and at the end press the little piano; or, at the end,
+// hand the box back "fixed" and see it shelved. Ends on the outcome's last line.
+void PlayLevel2_4(Driver& d, bool win);
+
 }  // namespace sg

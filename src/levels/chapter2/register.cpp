@@ -4,6 +4,9 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_04_box_parts.h"
+#include "levels/chapter2/level2_04_music_box.h"
+#include "levels/chapter2/level2_04_repair.h"
 
 namespace sg {
 
@@ -13,6 +16,11 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<GirlController_21>("GirlController_21");
   r.Add<ItemClickTrigger_26>("ItemClickTrigger_26");
   r.Add<ItemClickTrigger_29>("ItemClickTrigger_29");
+  r.Add<LevelController_24>("LevelController_24");
+  r.Add<JiePaiQiController>("JiePaiQiController");
+  r.Add<RotateByMouse>("RotateByMouse");
+  r.Add<MusicBoxPart>("ItemClickTrigger");
+  r.Add<MakeItemClickLarger>("MakeItemClickLarger");
 }
 
 }  // namespace sg
