@@ -22,8 +22,9 @@ bool UnderTheFinger(Driver& d, const std::string& path) {
   return top && (top == o || top->IsChildOf(*o));
 }
 
-// Talks on; with nothing to read (a line may stay up over answers), taps the part if it faces the player, else turns the box a
-// little by its case (`turn` in screen pixels; none: the part is tapped where it is).
+// Talks on; with nothing to read (a line may stay up over answers), taps the part if it faces the
+// player, else turns the box a little by its case (`turn` in screen pixels; none: the part is
+// tapped where it is).
 void FindPart(Driver& d, const std::string& what, const std::string& area, glm::vec2 turn,
               const std::function<bool()>& found) {
   d.WaitUntil(what, 120s, [&] {

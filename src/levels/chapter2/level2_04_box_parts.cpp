@@ -55,7 +55,8 @@ void MakeItemClickLarger::Describe(Schema<MakeItemClickLarger>& s) {
 void MakeItemClickLarger::OnMouseDown() {
   if (!clickable::FirstTouchOnScene()) return;
   log::Info(object().name());
-  if (targetItem && targetItem->IsCanClick) MyEventManager::TriggerEvent(targetItem->object().name());
+  if (targetItem && targetItem->IsCanClick)
+    MyEventManager::TriggerEvent(targetItem->object().name());
 }
 
 }  // namespace sg

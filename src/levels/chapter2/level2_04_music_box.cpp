@@ -28,8 +28,8 @@ void JiePaiQiController::PlayAnimeHandle(std::string key) {
     PointerMoveHandle();
     return;
   }
-  const char* state = key == "OpenCase" ? "MusicBox_OpenCover"
-                      : key == "FaTiao" ? "MusicBox_SpringRotate"
+  const char* state = key == "OpenCase"  ? "MusicBox_OpenCover"
+                      : key == "FaTiao"  ? "MusicBox_SpringRotate"
                       : key == "ZuZhiFa" ? "MusicBox_TakeOffLock"
                                          : nullptr;
   if (state && anime) anime->Play(state);
@@ -42,28 +42,37 @@ void JiePaiQiController::PointerMoveHandle() {
   StartRoutine(MoveNeedle());
 }
 
-void JiePaiQiController::PlaySpringSE() { MySEController::instance().PlaySE(AudioKey::Level24_FaTiao); }
+void JiePaiQiController::PlaySpringSE() {
+  MySEController::instance().PlaySE(AudioKey::Level24_FaTiao);
+}
 
-// A metronome's swing of ±45°: quick through the middle, slower towards the ends, with a tick
-// each time the needle comes into the middle band of ±2°.
+bool NeedleSwing::Tick() {
+  if (!started) {
+    started = true;
+    return false;
+  }
+  bool inBand = std::abs(pos) < kTickBand;
+  bool tick = inBand && !inBandLast;
+  inBandLast = inBand;
+  return tick;
+}
+
+float NeedleSwing::Turn(float dt) {
+  float k = (kMaxPos - std::abs(pos)) / kMaxPos;
+  float step = std::max(k * kMaxSpeed, kMinSpeed) * dt;
+  float turn = movingLeft ? -step : step;
+  pos += turn;
+  if (movingLeft ? pos < -kMaxPos : pos > kMaxPos) movingLeft = !movingLeft;
+  return turn;
+}
+
+// Each swing starts from the middle, going left.
 Routine JiePaiQiController::MoveNeedle() {
-  constexpr float kMaxSpeed = 90, kMinSpeed = 60, kMaxPos = 45, kTickBand = 2;
-  bool movingLeft = true, inBandLast = false, first = true;
-  float pos = 0;
+  swing_ = {};
   for (;;) {
-    if (!first) {
-      bool inBand = std::abs(pos) < kTickBand;
-      if (inBand && !inBandLast) MySEController::instance().PlaySE(AudioKey::Level24_JiePaiQi);
-      inBandLast = inBand;
-    }
-    first = false;
+    if (swing_.Tick()) MySEController::instance().PlaySE(AudioKey::Level24_JiePaiQi);
     if (!IsMovingNeedle) co_return;
-    float k = (kMaxPos - std::abs(pos)) / kMaxPos;
-    float step = std::max(k * kMaxSpeed, kMinSpeed) * float(app().clock().deltaTime);
-    float turn = movingLeft ? -step : step;
-    pos += turn;
-    // The end is passed by at most one step before the swing turns back.
-    if (movingLeft ? pos < -kMaxPos : pos > kMaxPos) movingLeft = !movingLeft;
+    float turn = swing_.Turn(float(app().clock().deltaTime));
     if (Needle && Rotatepivot) {
       const Transform& pin = Rotatepivot->transform();
       Needle->transform().RotateAround(pin.position(), pin.forward(), turn);

@@ -9,6 +9,19 @@ namespace sg {
 
 class Animator;
 
+// The needle's swing of ±45°, one frame at a time: 90°/s through the middle, slowing to 60°/s at
+// 15° out and keeping that to the ends, which it may pass by one step before turning back. It
+// ticks each time it comes into the middle band of ±2°; the first frame only moves.
+struct NeedleSwing {
+  static constexpr float kMaxSpeed = 90, kMinSpeed = 60, kMaxPos = 45, kTickBand = 2;
+  bool movingLeft = true, inBandLast = false, started = false;
+  float pos = 0;  // degrees from the middle, left negative
+
+  // Whether it ticks on coming into this frame (a stopped needle still may), then its turn.
+  bool Tick();
+  float Turn(float dt);
+};
+
 class JiePaiQiController : public Component {
  public:
   static void Describe(Schema<JiePaiQiController>& s);
@@ -28,6 +41,7 @@ class JiePaiQiController : public Component {
 
  private:
   Routine MoveNeedle();
+  NeedleSwing swing_;
 };
 
 class RotateByMouse : public Component {

@@ -114,21 +114,21 @@ Routine LevelController_24::RepairHandle() {
   co_await FindPart(gaizi, true);  // 0
   FoundPart(gaizi, true);          // 1
   co_await TurnBox(OpenCaseRotation, "OpenCase");
-  co_await Talk("Talk1");              // 2
-  co_await Wait(1.0);                  // 3
-  co_await MoveCamera(up);             // 4
-  co_await Talk("Talk2");              // 5
-  co_await Wait(1.0);                  // 6
+  co_await Talk("Talk1");                // 2
+  co_await Wait(1.0);                    // 3
+  co_await MoveCamera(up);               // 4
+  co_await Talk("Talk2");                // 5
+  co_await Wait(1.0);                    // 6
   co_await MoveCamera(CameraOriginPos);  // 7
-  co_await FindPart(fatiao, true);     // 8
-  FoundPart(fatiao, true);             // 9
+  co_await FindPart(fatiao, true);       // 8
+  FoundPart(fatiao, true);               // 9
   co_await TurnBox(RotateFaTiaoRotation, "FaTiao");
   Show(girl_normal, false);  // 10: she has thought of her screwdriver
   Show(girl_talk, true);
   Show(dirver, true);
   co_await Talk("Talk3");
-  co_await MoveCamera(up);          // 11
-  co_await Talk("Talk5");           // 12
+  co_await MoveCamera(up);           // 11
+  co_await Talk("Talk5");            // 12
   co_await FindPart(dirver, false);  // 13
   FoundPart(dirver, false);          // 14
   if (mainflow) mainflow->ExecuteBlock("ClearMenu");
@@ -149,7 +149,7 @@ Routine LevelController_24::RepairHandle() {
   co_await FindPart(piano, false);
   FoundPart(piano, false);  // 22
   co_await Talk("SucessBlock1");
-  co_await Wait(1.0);  // 23
+  co_await Wait(1.0);                                                                  // 23
   if (girl_cry) ColorTo(*girl_cry, {1, 1, 1, 0}, {.time = 2s, .ease = Ease::Linear});  // 24
   if (girl_smile) ColorTo(*girl_smile, {1, 1, 1, 1}, {.time = 2s, .ease = Ease::Linear});
   co_await Wait(3.0);
@@ -172,8 +172,12 @@ void LevelController_24::NextLevel() {
   Application::Current().LoadScene("Level2_Ending1");
 }
 
-void LevelController_24::WalkAway() { MySEController::instance().PlaySE(AudioKey::Level24_StepLeave); }
-void LevelController_24::ComeBack() { MySEController::instance().PlaySE(AudioKey::Level24_StepCome); }
+void LevelController_24::WalkAway() {
+  MySEController::instance().PlaySE(AudioKey::Level24_StepLeave);
+}
+void LevelController_24::ComeBack() {
+  MySEController::instance().PlaySE(AudioKey::Level24_StepCome);
+}
 
 void LevelController_24::BlackFadeOut() {
   if (allBlack) ColorTo(*allBlack, {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
