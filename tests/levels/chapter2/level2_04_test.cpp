@@ -57,8 +57,10 @@ TEST(NeedleSwing, TicksInTheMiddleBandAndSlowsTowardsTheEnds) {
       pos += s.Turn(c.dt);
       EXPECT_LE(std::abs(pos), 45 + 90 * c.dt) << c.dt;
     }
-    if (c.firstTickFrame) EXPECT_EQ(first, c.firstTickFrame) << c.dt;
-    else EXPECT_GT(first, 10) << "the first tick waits for the swing back, at " << c.dt;
+    if (c.firstTickFrame)
+      EXPECT_EQ(first, c.firstTickFrame) << c.dt;
+    else
+      EXPECT_GT(first, 10) << "the first tick waits for the swing back, at " << c.dt;
     // Through the middle every 1.4 s: a swing out to 45° and back takes 2.8 s.
     EXPECT_EQ(ticks, c.firstTickFrame ? 5 : 4) << c.dt;
   }
