@@ -24,6 +24,14 @@ std::vector<std::string> TypeInfo::AllBlocks() const {
   return out;
 }
 
+std::vector<std::string> TypeInfo::BlocksOf(const Component& c) const {
+  std::vector<std::string> out = AllBlocks();
+  for (const TypeInfo* t = this; t; t = t->base)
+    if (t->sceneBlocks)
+      for (std::string& b : t->sceneBlocks(c)) out.push_back(std::move(b));
+  return out;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base)
     if (t == &other) return true;

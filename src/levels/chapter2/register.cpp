@@ -7,6 +7,7 @@
 #include "levels/chapter2/level2_04_box_parts.h"
 #include "levels/chapter2/level2_04_music_box.h"
 #include "levels/chapter2/level2_04_repair.h"
+#include "levels/chapter2/level2_06_four_rooms.h"
 
 namespace sg {
 
@@ -21,6 +22,7 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<RotateByMouse>("RotateByMouse");
   r.Add<MusicBoxPart>("ItemClickTrigger");
   r.Add<MakeItemClickLarger>("MakeItemClickLarger");
+  r.Add<LevelController_26>("LevelController_26");
 }
 
 }  // namespace sg
