@@ -5,9 +5,9 @@
 
 #include "chapter1_play.h"
 #include "chapter2_play.h"
+#include "chapter2_talk.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"
-#include "engine/ui/ui_text.h"
 
 namespace sg {
 namespace {
@@ -42,24 +42,6 @@ void FindPart(Driver& d, const std::string& what, const std::string& area, glm::
 float LocalTurn(Driver& d, const std::string& path, int axis) {
   Object* o = d.Find(path);
   return o ? o->transform().localEulerAngles()[axis] : 0;
-}
-
-std::string Saying(Driver& d) {
-  Object* text = d.Find("SayDialog/Panel/Text");
-  UIText* ui = text ? text->Get<UIText>() : nullptr;
-  return ui && d.Visible("SayDialog/Panel") ? ui->text : "";
-}
-
-// Talks on until the outcome's last line (in either language) is up, and leaves it there.
-void ToTheLastLine(Driver& d, const std::string& what, const std::string& zh,
-                   const std::string& en) {
-  auto there = [&] {
-    std::string said = Saying(d);
-    return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
-  };
-  TalkUntil(d, what, 90s, there);
-  d.Wait(2s);
-  d.Expect(there(), "the last line still up: nothing goes on without a tap");
 }
 
 }  // namespace

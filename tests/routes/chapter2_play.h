@@ -16,4 +16,8 @@ void PlayLevel2_1(Driver& d, bool win);
 // hand the box back "fixed" and see it shelved. Ends on the outcome's last line.
 void PlayLevel2_4(Driver& d, bool win);
 
+// Tap the things of the four rooms as each asks (3, 4, 5, then all) and hear her out; or, in the
+// first room, say he can't remember and see her stop telling. Ends on the outcome's last line.
+void PlayLevel2_6(Driver& d, bool win);
+
 }  // namespace sg

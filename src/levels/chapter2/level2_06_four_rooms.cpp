@@ -130,9 +130,7 @@ Routine LevelController_26::StartWaitForClick(std::vector<ItemClickTrigger_26*> 
     item->SetCanClick(true);
     MyEventManager::StartListening(item->object().name(), Listen(this, &L26::OnItemClicked));
   }
-  co_await Until([this] {
-    return ClickedItemNum >= ItemNeedToClickNum && IsWaitingPlayerInput;
-  });
+  co_await Until([this] { return ClickedItemNum >= ItemNeedToClickNum && IsWaitingPlayerInput; });
 }
 
 const std::vector<Ref<ItemClickTrigger_26>>* LevelController_26::GroupOf(
