@@ -54,9 +54,9 @@ void PlayLevel2_4(Driver& d, bool win) {
   d.Wait(1s);
   for (const char* side : {"front", "left", "back"}) {
     d.Shot(std::string("level2-4-side-") + side);
-    d.DragBy(kCase, {-300, 0}, 0.6s);
+    d.Expect(UnderTheFinger(d, kCase), "the case's face under the finger, to turn it by");
+    d.DragBy(kCase, {-400, 0}, 0.8s);  // a third of a turn each time: round and home again
   }
-  d.Shot("level2-4-side-right");
   FindPart(d, "the lid up", "JiePaiQi/LidHinge/盖子/TouchArea", {-120, 0},
            [&] { return LocalTurn(d, "JiePaiQi/LidHinge", 0) < -60; });
   d.Wait(2s);

@@ -42,8 +42,9 @@ class Level26Test : public ::testing::Test {
         {"phone1", "phone1", "Rain", "Socks", "Tea", "Umbrella"},
         {"A", "B", "C", "D", "E"},
         {"Lamp", "Plate", "Clock"}};
-    std::string story = "var Told = 0\nvar Menus = 0\nvar Done = false\nvar IsSuccess = false\n"
-                        "== MenuBlcok\nset Menus += 1\n== SucessBlock\nset Done = true\n";
+    std::string story =
+        "var Told = 0\nvar Menus = 0\nvar Done = false\nvar IsSuccess = false\n"
+        "== MenuBlcok\nset Menus += 1\n== SucessBlock\nset Done = true\n";
     for (size_t r = 0; r < rooms.size(); ++r) {
       Object& room = t.app.CreateObject("Room" + std::to_string(r + 1));
       containers.push_back(&room);
