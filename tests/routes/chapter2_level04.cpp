@@ -52,7 +52,7 @@ void PlayLevel2_4(Driver& d, bool win) {
   // The opening talk names the lid; once it is read, the player turns the box to look at it.
   TalkUntil(d, "the end of the opening talk", 60s, [&] { return !d.Visible("SayDialog/Panel"); });
   d.Wait(1s);
-  for (const char* side : {"front", "left", "back"}) {
+  for (const char* side : {"front", "back", "end"}) {
     d.Shot(std::string("level2-4-side-") + side);
     d.Expect(UnderTheFinger(d, kCase), "the case's face under the finger, to turn it by");
     d.DragBy(kCase, {-400, 0}, 0.8s);  // a third of a turn each time: round and home again

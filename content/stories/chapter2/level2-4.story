@@ -41,7 +41,7 @@ call PlayerTrigged
 
 == Talk5
 [here] she: 给你。……你真的会修吗？ | Here. ...Can you really fix it?
-[try] he: 试试看。 | Let me try.
+[try] he: 试试看。得把它翻过来，从底下拧。 | Let me try. I'll have to turn it over and work from underneath.
 menu
   [shop] 算了，改天拿去修表店吧。 | Never mind, let's take it to a watch shop some day. -> GiveUp
 call PlayerTrigged
