@@ -106,6 +106,7 @@ call TalkDone
 
 == SucessBlock
 set IsSuccess = true
+show LastPage 1s
 [last] narrator: 日历的最后一页是空的。 | The calendar's last page is blank.
 [us] narrator: 她拿起笔，在上面写了两个字：我们。 | She picks up a pen and writes one word on it: Us.
 fade out 1s
