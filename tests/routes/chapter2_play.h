@@ -36,5 +36,13 @@ void PlayLevel2_7(Driver& d, bool win);
 // The Ferris wheel: touches the wheel to ride it, then her hand on the bench (`win`); or lets the
 // ride run out, after small talk about the view (`talked`, ending 2) or in silence (ending 1).
 void PlayLevel2_8(Driver& d, bool win, bool talked = false);
+// Turn the music box to every side, then find each blinking part in turn (turning the box to
+// bring it round), take her screwdriver and at the end press the little piano; or, at the end,
+// hand the box back "fixed" and see it shelved. Ends on the outcome's last line.
+void PlayLevel2_4(Driver& d, bool win);
+
+// Tap the things of the four rooms as each asks (3, 4, 5, then all) and hear her out; or, in the
+// first room, say he can't remember and see her stop telling. Ends on the outcome's last line.
+void PlayLevel2_6(Driver& d, bool win);
 
 }  // namespace sg

@@ -83,9 +83,12 @@ class Schema {
   void RunsBlocks(std::initializer_list<const char*> blocks) {
     for (auto* b : blocks) info_.blocks.emplace_back(b);
   }
-  // Touching an object of this type runs the block of the object's own name (through the
-  // level's controller, which hears the object's event).
-  void NamesBlockAfterObject() { info_.namesBlockAfterObject = true; }
+  // Blocks whose names come from the scene: `names(component)` lists them once it is loaded.
+  //   s.RunsBlocksNamedBy([](const Room& r) { return r.ThingNames(); });
+  template <class Fn>
+  void RunsBlocksNamedBy(Fn names) {
+    info_.sceneBlocks = [names](const Component& c) { return names(static_cast<const T&>(c)); };
+  }
 
  private:
   template <class C, class R, class... A, size_t... I>

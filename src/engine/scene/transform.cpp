@@ -70,8 +70,19 @@ void Transform::Translate(const glm::vec3& delta, bool inWorld) {
   positioned_ = true;
 }
 
-void Transform::Rotate(const glm::vec3& eulerDegrees) {
-  rotation_ = rotation_ * glm::quat(glm::radians(eulerDegrees));
+void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorld) {
+  glm::quat turn(glm::radians(eulerDegrees));
+  if (inWorld)
+    SetRotation(turn * rotation());
+  else
+    rotation_ = rotation_ * turn;
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  if (glm::length(axis) < 1e-9f) return;
+  glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetPosition(point + turn * (position() - point));
+  SetRotation(turn * rotation());
 }
 
 }  // namespace sg

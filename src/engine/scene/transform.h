@@ -43,7 +43,11 @@ class Transform {
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
   void Translate(const glm::vec3& delta, bool inWorld = false);
-  void Rotate(const glm::vec3& eulerDegrees);
+  // About its own axes, or (inWorld) about the world's.
+  void Rotate(const glm::vec3& eulerDegrees, bool inWorld = false);
+  // Swings it about a world axis through a world point: its place moves round the point and its
+  // rotation turns with it, as a pendulum's bob does round the pin.
+  void RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
 
   Object& object() const { return owner_; }
   // Whether anything ever set the position (content or code); a sprite that finds it unset

@@ -24,10 +24,12 @@ std::vector<std::string> TypeInfo::AllBlocks() const {
   return out;
 }
 
-bool TypeInfo::NamesBlockAfterObject() const {
+std::vector<std::string> TypeInfo::BlocksOf(const Component& c) const {
+  std::vector<std::string> out = AllBlocks();
   for (const TypeInfo* t = this; t; t = t->base)
-    if (t->namesBlockAfterObject) return true;
-  return false;
+    if (t->sceneBlocks)
+      for (std::string& b : t->sceneBlocks(c)) out.push_back(std::move(b));
+  return out;
 }
 
 bool TypeInfo::IsA(const TypeInfo& other) const {

@@ -52,15 +52,15 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::vector<std::string> blocks;
-  // A touched object of this type has the scene's controller run the block of the object's
-  // name: the story check counts those names as run.
-  bool namesBlockAfterObject = false;
+  // Blocks named by the component's scene data (a block for each thing a room holds, say).
+  std::function<std::vector<std::string>(const Component&)> sceneBlocks;
   std::vector<ContentCheck> checks;
 
   const FieldInfo* FindField(std::string_view n) const;
   const OperationInfo* FindOperation(std::string_view n) const;
   std::vector<std::string> AllBlocks() const;
-  bool NamesBlockAfterObject() const;  // this type or a base
+  // Those and the ones this component's scene data names, through its bases.
+  std::vector<std::string> BlocksOf(const Component& c) const;
   bool IsA(const TypeInfo& other) const;
 };
 

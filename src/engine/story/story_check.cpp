@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
 #include "engine/story/text_catalogue.h"
 
@@ -129,6 +131,16 @@ StoryCheckOptions CheckOptionsFor(const std::vector<const TypeInfo*>& types) {
       for (auto& op : t->operations) out.operations.push_back(op.name);
     for (auto& b : type->AllBlocks()) out.runsBlocks.push_back(b);
   }
+  return out;
+}
+
+StoryCheckOptions CheckOptionsFor(const Object& holder) {
+  std::vector<const TypeInfo*> types;
+  for (auto& c : holder.components()) types.push_back(&c->type());
+  StoryCheckOptions out = CheckOptionsFor(types);
+  out.runsBlocks.clear();
+  for (auto& c : holder.components())
+    for (std::string& b : c->type().BlocksOf(*c)) out.runsBlocks.push_back(std::move(b));
   return out;
 }
 

@@ -61,7 +61,6 @@ float MiddleLine_210::XAtHeight(float y) const {
 void ItemClickTrigger_210::Describe(Schema<ItemClickTrigger_210>& s) {
   DescribeRates(s);
   s.Field("IsBoy", &ItemClickTrigger_210::IsBoy);
-  s.NamesBlockAfterObject();  // the level runs the block of the thing's name
   s.Operation("SetCanClick", &ItemClickTrigger_210::SetCanClick);
   s.Check([](const ItemClickTrigger_210& item, const Value& at, Resolver& r) {
     if (!item.object().Get<BoxCollider2D>())

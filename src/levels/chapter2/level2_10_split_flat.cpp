@@ -34,6 +34,14 @@ void LevelController_210::Describe(Schema<LevelController_210>& s) {
   s.Field("allBlack", &L210::allBlack);
   s.Field("ObjContainer", &L210::ObjContainer);
   s.Field("line", &L210::line);
+  // A touched thing runs the block of its own name.
+  s.RunsBlocksNamedBy([](const L210& l) {
+    std::vector<Ref<ItemClickTrigger_210>> things;
+    if (l.ObjContainer) CollectBelow(*l.ObjContainer, things);
+    std::vector<std::string> names;
+    for (const auto& t : things) names.push_back(t->object().name());
+    return names;
+  });
   s.Field("GirlNormal", &L210::GirlNormal);
   s.Field("GirlCry", &L210::GirlCry);
   s.Field("GirlSmileCry", &L210::GirlSmileCry);

@@ -5,7 +5,11 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_04_box_parts.h"
+#include "levels/chapter2/level2_04_music_box.h"
+#include "levels/chapter2/level2_04_repair.h"
 #include "levels/chapter2/level2_05_piano_duet.h"
+#include "levels/chapter2/level2_06_four_rooms.h"
 #include "levels/chapter2/level2_07_car_ride.h"
 #include "levels/chapter2/level2_07_scenery.h"
 #include "levels/chapter2/level2_07_thoughts.h"
@@ -44,6 +48,12 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<BGScroller>("BGScroller");
   r.Add<MyWheelAnimation>("MyWheelAnimation");
   r.Add<LevelController_28>("LevelController_28");
+  r.Add<LevelController_24>("LevelController_24");
+  r.Add<JiePaiQiController>("JiePaiQiController");
+  r.Add<RotateByMouse>("RotateByMouse");
+  r.Add<MusicBoxPart>("ItemClickTrigger");
+  r.Add<MakeItemClickLarger>("MakeItemClickLarger");
+  r.Add<LevelController_26>("LevelController_26");
 }
 
 }  // namespace sg
