@@ -3,7 +3,6 @@
 // The win presses the little piano at the end; the loss hands the box back instead.
 #include <glm/glm.hpp>
 
-#include "chapter1_play.h"
 #include "chapter2_play.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/object.h"

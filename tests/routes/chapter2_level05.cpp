@@ -2,7 +2,6 @@
 // empty at 13, 26, 37 and 49 s of her part, and he touches the screen there. The long way misses
 // until she has taught him three times (her hands, then her playing his part once, then the
 // light), and then plays on the white flashes.
-#include "chapter1_play.h"
 #include "chapter2_play.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "chapter1_play.h"
 #include "chapter2_play.h"
 
 namespace sg {

@@ -1,7 +1,6 @@
 // Level 2-7 as a player plays it: the thoughts are pushed aside while the car is parked, the
 // talk runs on through the drive, and at the wheel the win touches it while the loss answers
 // the menu and goes home.
-#include "chapter1_play.h"
 #include "chapter2_play.h"
 #include "engine/scene/object.h"
 

@@ -1,7 +1,6 @@
 // Level 2-8 as a player plays it: at the foot of the wheel the talk ends on the wheel, which is
 // touched to ride it; in the cabin the win touches her hand on the bench, the talked loss
 // answers the small talk and lets the ride run out, and the silent loss only watches.
-#include "chapter1_play.h"
 #include "chapter2_play.h"
 #include "engine/scene/object.h"
 
