@@ -13,6 +13,24 @@ void ToLevel1(Driver& d) {
   d.WaitForScene("Level1", 3s);
 }
 
+void PlayChapter1(Driver& d, const Chapter1Wins& win, const std::string& language) {
+  ToTitle(d, language);
+  ToLevel1(d);
+  PlayLevel1(d, win[1]);
+  PlayLevel2(d, win[2]);
+  PlayLevel3(d, win[3]);
+  PlayLevel4(d, win[4]);
+  PlayLevel5(d, win[5]);
+  PlayLevel6(d, win[6]);
+  PlayLevel7(d, win[7]);
+  PlayLevel8(d, win[8]);
+  PlayLevel9(d, win[9]);
+  PlayLevel10(d);
+  d.Expect(d.scene() == "Title", "back at the title");
+  d.Wait(12s);  // the title's own achievement check, one unlock every five seconds
+  d.Shot("title-after-chapter1");
+}
+
 void PlayLevel1(Driver& d, bool win) {
   d.Wait(1.5s);
   d.Shot("level1-studio");

@@ -3,6 +3,7 @@
 // takes the answers on the menu instead. The chapter routes string these together from launch.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,12 @@ namespace sg {
 
 // From the title through the house and the chapter list into the studio.
 void ToLevel1(Driver& d);
+
+// Which of levels 1 to 9 the player gets right (index 0 is unused); level 10 is the letter.
+using Chapter1Wins = std::array<bool, 10>;
+// Chapter 1 from a fresh device through all ten levels back to the title, with `language`
+// picked on the language board on the way if given.
+void PlayChapter1(Driver& d, const Chapter1Wins& win, const std::string& language = "");
 
 void PlayLevel1(Driver& d, bool win);
 void PlayLevel2(Driver& d, bool win);  // win: her page read first, every post liked, her film

@@ -1,56 +1,14 @@
 // Chapter 1 from a fresh device to the title, three ways, by touch alone. Between them every
 // level is both won and lost; the save at the end must hold the ending, the pictures and the
 // achievements that way of playing earns.
-#include <array>
 #include <string>
 
 #include "chapter1_play.h"
+#include "save_checks.h"
 #include "title_steps.h"
 
 namespace sg {
 namespace {
-
-// Which of levels 1 to 9 the player gets right; level 10 is the letter.
-using Wins = std::array<bool, 10>;
-
-void PlayChapter1(Driver& d, const Wins& win, const std::string& language = "") {
-  ToTitle(d, language);
-  ToLevel1(d);
-  PlayLevel1(d, win[1]);
-  PlayLevel2(d, win[2]);
-  PlayLevel3(d, win[3]);
-  PlayLevel4(d, win[4]);
-  PlayLevel5(d, win[5]);
-  PlayLevel6(d, win[6]);
-  PlayLevel7(d, win[7]);
-  PlayLevel8(d, win[8]);
-  PlayLevel9(d, win[9]);
-  PlayLevel10(d);
-  d.Expect(d.scene() == "Title", "back at the title");
-  d.Wait(12s);  // the title's own achievement check, one unlock every five seconds
-  d.Shot("title-after-chapter1");
-}
-
-// Flags are saved as a row of 0 and 1; `on` lists the ones that must be 1, all others 0.
-std::string Row(size_t n, std::initializer_list<int> on) {
-  std::string row(n, '0');
-  for (int i : on) row[size_t(i)] = '1';
-  return row;
-}
-
-void ExpectFlags(Driver& d, const std::string& key, const std::string& want) {
-  std::string got = d.SavedString(key);
-  d.Expect(got == want, key + " is " + want + " (saved: " + got + ")");
-}
-
-void ExpectSome(Driver& d, const std::string& key, std::initializer_list<int> on,
-                std::initializer_list<int> off) {
-  std::string got = d.SavedString(key);
-  for (int i : on)
-    d.Expect(size_t(i) < got.size() && got[size_t(i)] == '1', key + " has " + std::to_string(i));
-  for (int i : off)
-    d.Expect(size_t(i) < got.size() && got[size_t(i)] == '0', key + " lacks " + std::to_string(i));
-}
 
 // What the player earned, as the album and the achievements show it.
 void LookAtWhatWasEarned(Driver& d) {

@@ -13,10 +13,20 @@ bool Gone(Driver& d, const std::string& path) {
   return !o || !o->activeInHierarchy() || GetColor(*o).a < 0.05f;
 }
 
-void TheRoom(Driver& d, bool piano) {
+bool Says(Driver& d, const char* zh, const char* en) {
+  std::string said = Saying(d);
+  return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
+}
+
+void TheRoom(Driver& d, Ending1Room room) {
+  bool piano = room == Ending1Room::Piano;
   const std::string kept = piano ? "Flat/PianoRoom" : "Flat/RadioRoom";
   const std::string other = piano ? "Flat/RadioRoom" : "Flat/PianoRoom";
   d.Expect(!d.Visible(other), "only one variant of the room");
+  if (room == Ending1Room::FirstBreak)
+    TalkUntil(d, "the first evening's boxes", 30s, [&] { return Says(d, "胶带", "taped"); });
+  else
+    TalkUntil(d, "the room they filled", 30s, [&] { return Says(d, "住满", "filled this room"); });
   TalkUntil(d, "the room as it was", 60s, [&] { return ShownFully(d, "Flat/Container"); });
   d.Shot(std::string("ending2-1-then-") + (piano ? "piano" : "radio"));
   TalkUntil(d, "the room as it is", 60s, [&] { return ShownFully(d, kept); });
@@ -46,10 +56,10 @@ void ThreeThings(Driver& d) {
 
 }  // namespace
 
-void PlayChapter2Ending(Driver& d, int ending, bool piano) {
+void PlayChapter2Ending(Driver& d, int ending, Ending1Room room) {
   d.Wait(1.5s);
   d.Shot("ending2-" + std::to_string(ending) + "-opening");
-  if (ending == 1) TheRoom(d, piano);
+  if (ending == 1) TheRoom(d, room);
   if (ending == 2) ThePlatform(d);
   if (ending == 3) ThreeThings(d);
   TalkUntilScene(d, "Title", 90s);
@@ -63,7 +73,7 @@ namespace {
 // shows the room with the piano.
 void EndingsAlone(Driver& d) {
   d.LaunchInScene("Level2_Ending1");
-  PlayChapter2Ending(d, 1, true);
+  PlayChapter2Ending(d, 1, Ending1Room::Piano);
   d.LaunchInScene("Level2_Ending2");
   PlayChapter2Ending(d, 2);
   d.LaunchInScene("Level2_Ending3");

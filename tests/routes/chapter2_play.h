@@ -21,10 +21,11 @@ void PlayLevel2_10(Driver& d, bool win);
 
 namespace sg {
 
+// The room ending 1 shows: the first evening's, or a later one's with the radio or the piano.
+enum class Ending1Room { FirstBreak, Radio, Piano };
 // One of the chapter's three endings, from its scene's start back to the title; checks that the
-// ending is marked in the save. Ending 1 shows the variant the story left it (`piano`: the room
-// with the piano).
-void PlayChapter2Ending(Driver& d, int ending, bool piano = true);
+// ending is marked in the save, and for ending 1 that the room and its talk are `room`'s.
+void PlayChapter2Ending(Driver& d, int ending, Ending1Room room = Ending1Room::Piano);
 // The duet, which cannot be lost: `win` plays his four notes by ear on the first try; false
 // misses until she has taught him three times, hears her play his part, and plays on her light.
 void PlayLevel2_5(Driver& d, bool win);
