@@ -11,4 +11,9 @@ namespace sg {
 // tap that would load them.
 void PlayLevel2_1(Driver& d, bool win);
 
+// Days on the street: the win pulls his heart away from the sausage stall each day and, on the
+// third, with two coins saved, taps the piano in the shop window; the loss lets the heart reach
+// the stall and walks past the window for four days. It ends on the outcome's last line.
+void PlayLevel2_2(Driver& d, bool win);
+
 }  // namespace sg

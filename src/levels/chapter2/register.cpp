@@ -4,6 +4,8 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_02_street_days.h"
+#include "levels/chapter2/level2_02_street_parts.h"
 
 namespace sg {
 
@@ -13,6 +15,11 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<GirlController_21>("GirlController_21");
   r.Add<ItemClickTrigger_26>("ItemClickTrigger_26");
   r.Add<ItemClickTrigger_29>("ItemClickTrigger_29");
+  r.Add<LevelController_22>("LevelController_22");
+  r.Add<Person22>("Person22");
+  r.Add<HeartLevel22>("HeartLevel22");
+  r.Add<HidenItemController>("HidenItemController");
+  r.Add<PigAnimeController22>("PigAnimeController22");
 }
 
 }  // namespace sg
