@@ -16,4 +16,9 @@ void PlayLevel2_1(Driver& d, bool win);
 // the stall and walks past the window for four days. It ends on the outcome's last line.
 void PlayLevel2_2(Driver& d, bool win);
 
+// Overtime: taps every note as it waits in the lamp's light, four waves. How it ends was
+// settled by the piano in 2-2: `win` (the piano was bought) expects her to become real and
+// ends on the last line before "level2-4"; otherwise she fades and it ends before the ending.
+void PlayLevel2_3(Driver& d, bool win);
+
 }  // namespace sg

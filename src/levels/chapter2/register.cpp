@@ -6,6 +6,8 @@
 #include "levels/chapter2/level2_01_sofa_drag.h"
 #include "levels/chapter2/level2_02_street_days.h"
 #include "levels/chapter2/level2_02_street_parts.h"
+#include "levels/chapter2/level2_03_note.h"
+#include "levels/chapter2/level2_03_overtime.h"
 
 namespace sg {
 
@@ -20,6 +22,8 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<HeartLevel22>("HeartLevel22");
   r.Add<HidenItemController>("HidenItemController");
   r.Add<PigAnimeController22>("PigAnimeController22");
+  r.Add<LevelController_23>("LevelController_23");
+  r.Add<MelodyController_23>("MelodyController_23");
 }
 
 }  // namespace sg
