@@ -125,6 +125,9 @@ Routine LevelController_23::SuccessHandle() {
   co_await PlayWaves();
   for (const Ref<Object>& m : Melodies)
     if (m) MyColorTo(*m, kClear, 1);
+  // The outline gives way to her for good: left to follow the notes, it would creep back over
+  // her once its fade is done.
+  IsUpdateGirlOutLine = false;
   if (GirlOutLine) MyColorTo(*GirlOutLine, kClear, 3);
   if (Girl) MyColorTo(*Girl, kSolid, 3);
   co_await Wait(3s);

@@ -323,6 +323,7 @@ TEST_F(Level22Test, LeavingCopiesTheStorysResultWhicheverItIs) {
     chart->SetBooleanVariable("IsSuccess", won);
     ctrl->NextLevel();
     EXPECT_EQ(GameController::instance().IsLevel22Success, won);
+    EXPECT_EQ(t.app.pendingScene(), "level2-3");
   }
 }
 
