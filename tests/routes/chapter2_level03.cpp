@@ -38,7 +38,8 @@ int Tapped(Driver& d) {
   int n = 0;
   d.app().scene().ForEachObject([&](Object& o) {
     if (o.name().rfind("OvertimeNote", 0) != 0) return;
-    if (auto* sprite = o.GetInChildren<Sprite>(true); sprite && sprite->maskInteraction == Masking::None)
+    if (auto* sprite = o.GetInChildren<Sprite>(true);
+        sprite && sprite->maskInteraction == Masking::None)
       ++n;
   });
   return n;
@@ -49,7 +50,8 @@ int Tapped(Driver& d) {
 void PlayLevel2_3(Driver& d, bool win) {
   d.Wait(1.5s);
   d.Shot("level2-3-opening");
-  TalkUntil(d, "the first note resting in the light", 60s, [&] { return WaitingNote(d) != nullptr; });
+  TalkUntil(d, "the first note resting in the light", 60s,
+            [&] { return WaitingNote(d) != nullptr; });
   d.Shot("level2-3-first-note");
   // Nine notes in all; a wave comes once the one before is tapped.
   bool shot = false;

@@ -57,15 +57,19 @@ void LevelController_22::Describe(Schema<LevelController_22>& s) {
   // heart after the question, or the day before she stops.
   s.Check([](const L22& l, const Value& at, Resolver& r) {
     const std::pair<const char*, const Ref<Object>*> marks[] = {
-        {"CheckPos", &l.CheckPos}, {"CheckPos2", &l.CheckPos2}, {"EndDayCheckPos", &l.EndDayCheckPos}};
+        {"CheckPos", &l.CheckPos},
+        {"CheckPos2", &l.CheckPos2},
+        {"EndDayCheckPos", &l.EndDayCheckPos}};
     for (const auto& [name, m] : marks)
       if (!*m) r.Fail(at, std::string(name) + " is missing: the day cannot tell where he is");
     if (!l.CheckPos || !l.CheckPos2 || !l.EndDayCheckPos || !l.Boy) return;
     float boy = l.Boy->transform().position().x, a = l.CheckPos->transform().position().x,
           b = l.CheckPos2->transform().position().x, c = l.EndDayCheckPos->transform().position().x;
     if (!(boy > a && a > b && b > c))
-      r.Fail(at, "the markers must lie left of him in the order CheckPos, CheckPos2, EndDayCheckPos");
-    if (l.WalkSpeed_Deafault >= 0) r.Fail(at, "WalkSpeed_Deafault must be negative: they walk left");
+      r.Fail(at,
+             "the markers must lie left of him in the order CheckPos, CheckPos2, EndDayCheckPos");
+    if (l.WalkSpeed_Deafault >= 0)
+      r.Fail(at, "WalkSpeed_Deafault must be negative: they walk left");
   });
 }
 

@@ -89,7 +89,8 @@ void HidenItemController::Update() {
   float x = transform().localScale().x;
   // A zero time means at once.
   float step = scaletime > 0 ? std::abs(scalespeed) * float(app().clock().deltaTime) : 1e9f;
-  mScale = std::abs(targetScale - x) <= step ? targetScale : x + std::copysign(step, targetScale - x);
+  mScale =
+      std::abs(targetScale - x) <= step ? targetScale : x + std::copysign(step, targetScale - x);
   transform().SetLocalScale({mScale, mScale, 1});
 }
 

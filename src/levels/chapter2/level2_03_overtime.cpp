@@ -94,7 +94,8 @@ void LevelController_23::Update() {
   GirlTargetValue = NumOfMelody > 0 ? girlOutLineFinalAlpha * float(n) / float(NumOfMelody) : 0;
   float a = GetColor(*GirlOutLine).a;
   float step = GirlColorChangeSpeed * float(app().clock().deltaTime);
-  a = a < GirlTargetValue ? std::min(GirlTargetValue, a + step) : std::max(GirlTargetValue, a - step);
+  a = a < GirlTargetValue ? std::min(GirlTargetValue, a + step)
+                          : std::max(GirlTargetValue, a - step);
   SetColor(*GirlOutLine, {1, 1, 1, a});
 }
 

@@ -65,9 +65,8 @@ class Level22Test : public ::testing::Test {
     t.app.CreateObject("Hub").Add<MyEventManager>();
     stalls = &t.app.CreateObject("Counter").Add<Counter>();
     menu = &t.app.CreateObject("MenuDialog").Add<MenuDialog>();
-    bubble.emplace("Bubble",
-                   *ParseYaml("name: Bubble\nchildren: [{name: Text, UIText: {}}]\n", "test",
-                              nullptr));
+    bubble.emplace("Bubble", *ParseYaml("name: Bubble\nchildren: [{name: Text, UIText: {}}]\n",
+                                        "test", nullptr));
 
     Object& level = t.app.CreateObject("Level");
     auto place = [&](const char* name, glm::vec3 at) {
