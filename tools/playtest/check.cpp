@@ -18,15 +18,6 @@
 
 namespace sg {
 namespace fs = std::filesystem;
-namespace {
-
-// The types of every component on an object, for what its stories may call.
-std::vector<const TypeInfo*> TypesOn(const Object& o) {
-  std::vector<const TypeInfo*> out;
-  for (auto& c : o.components()) out.push_back(&c->type());
-  return out;
-}
-}  // namespace
 
 int CheckContent(const CommonOptions& o) {
   std::vector<std::string> problems;
@@ -72,7 +63,7 @@ int CheckContent(const CommonOptions& o) {
       usedStories.insert(chart->Story);
       auto it = stories.find(chart->Story);
       if (it == stories.end()) return;  // the flowchart itself reported it
-      StoryCheckOptions options = CheckOptionsFor(TypesOn(obj));
+      StoryCheckOptions options = CheckOptionsFor(obj);
       options.texts = &Localisation::Get().catalogue();
       options.languages = {"zh-CN", "en"};
       options.hasSprite = [](const std::string& n) { return SpriteLibrary::Get().Find(n); };

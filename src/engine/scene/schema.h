@@ -83,6 +83,13 @@ class Schema {
   void RunsBlocks(std::initializer_list<const char*> blocks) {
     for (auto* b : blocks) info_.blocks.emplace_back(b);
   }
+  // Blocks whose names the content gives, read from a component once its fields are set:
+  //   s.RunsBlocksNamedBy([](const Stage& st) { return st.ItemNames(); });
+  template <class Fn>
+  void RunsBlocksNamedBy(Fn names) {
+    info_.namedBlocks.push_back(
+        [names](const Component& c) { return names(static_cast<const T&>(c)); });
+  }
 
  private:
   template <class C, class R, class... A, size_t... I>

@@ -24,6 +24,14 @@ std::vector<std::string> TypeInfo::AllBlocks() const {
   return out;
 }
 
+std::vector<std::string> TypeInfo::BlocksNamedBy(const Component& c) const {
+  std::vector<std::string> out;
+  for (const TypeInfo* t = this; t; t = t->base)
+    for (const BlockNames& names : t->namedBlocks)
+      for (std::string& b : names(c)) out.push_back(std::move(b));
+  return out;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base)
     if (t == &other) return true;

@@ -45,6 +45,10 @@ struct OperationInfo {
 // at `fields` (the component's map in the content) or one of its entries.
 using ContentCheck = std::function<void(const Component&, const Value& fields, Resolver&)>;
 
+// The blocks one component runs by names that only its content gives (a block per touchable
+// thing, named after the thing's object), for the content check to count as run.
+using BlockNames = std::function<std::vector<std::string>(const Component&)>;
+
 struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
@@ -52,11 +56,14 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::vector<std::string> blocks;
+  std::vector<BlockNames> namedBlocks;
   std::vector<ContentCheck> checks;
 
   const FieldInfo* FindField(std::string_view n) const;
   const OperationInfo* FindOperation(std::string_view n) const;
   std::vector<std::string> AllBlocks() const;
+  // The blocks named by that component's content, through this type and its bases.
+  std::vector<std::string> BlocksNamedBy(const Component& c) const;
   bool IsA(const TypeInfo& other) const;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/scene/type_info.h"
 #include "engine/story/text_catalogue.h"
 
@@ -129,6 +131,15 @@ StoryCheckOptions CheckOptionsFor(const std::vector<const TypeInfo*>& types) {
       for (auto& op : t->operations) out.operations.push_back(op.name);
     for (auto& b : type->AllBlocks()) out.runsBlocks.push_back(b);
   }
+  return out;
+}
+
+StoryCheckOptions CheckOptionsFor(const Object& object) {
+  std::vector<const TypeInfo*> types;
+  for (const auto& c : object.components()) types.push_back(&c->type());
+  StoryCheckOptions out = CheckOptionsFor(types);
+  for (const auto& c : object.components())
+    for (std::string& b : c->type().BlocksNamedBy(*c)) out.runsBlocks.push_back(std::move(b));
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 namespace sg {
 
+class Object;
 class TextCatalogue;
 struct TypeInfo;
 
@@ -29,6 +30,8 @@ struct StoryCheckOptions {
 // What the components of these types offer a story on their object: their operations and the
 // blocks they run, their bases' included.
 StoryCheckOptions CheckOptionsFor(const std::vector<const TypeInfo*>& types);
+// The same for the components on that object, with the blocks their content names as well.
+StoryCheckOptions CheckOptionsFor(const Object& object);
 
 // Unknown block targets, unreachable blocks, calls the object cannot take, undefined variables
 // and speakers, and untranslated lines.

@@ -135,5 +135,25 @@ menu
           "by a command, an answer or a component"}));
 }
 
+// A component whose content names blocks (one per touchable thing, say): its object's story may
+// hold those blocks without anything else naming them.
+struct Shelf : Component {
+  std::vector<std::string> things;
+  static void Describe(Schema<Shelf>& s) {
+    s.RunsBlocksNamedBy([](const Shelf& shelf) { return shelf.things; });
+  }
+};
+
+TEST(StoryCheck, BlocksNamedByAComponentsContentCountAsRun) {
+  StoryParse parse = ParseStory("== Start\n== Vase\n== Clock\n", "test", "test.story");
+  ASSERT_TRUE(parse.errors.empty());
+  test::TestApp t;
+  Object& o = t.app.CreateObject("Shelf");
+  o.Add<Shelf>().things = {"Vase"};
+  EXPECT_EQ(CheckStory(*parse.story, CheckOptionsFor(o)),
+            (Strings{"test.story:3: the block \"Clock\" is never run: not Start, not named "
+                     "by a command, an answer or a component"}));
+}
+
 }  // namespace
 }  // namespace sg
