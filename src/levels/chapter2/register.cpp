@@ -8,6 +8,8 @@
 #include "levels/chapter2/level2_02_street_parts.h"
 #include "levels/chapter2/level2_03_note.h"
 #include "levels/chapter2/level2_03_overtime.h"
+#include "levels/chapter2/level2_09_clock.h"
+#include "levels/chapter2/level2_09_two_clocks.h"
 
 namespace sg {
 
@@ -24,6 +26,8 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<PigAnimeController22>("PigAnimeController22");
   r.Add<LevelController_23>("LevelController_23");
   r.Add<MelodyController_23>("MelodyController_23");
+  r.Add<LevelController_29>("LevelController_29");
+  r.Add<ClockController_29>("ClockController_29");
 }
 
 }  // namespace sg
