@@ -21,4 +21,9 @@ void PlayLevel2_2(Driver& d, bool win);
 // ends on the last line before "level2-4"; otherwise she fades and it ends before the ending.
 void PlayLevel2_3(Driver& d, bool win);
 
+// Two clocks: the win touches everything in each of the three pictures of her flat and, in the
+// first two, her clock, and ends on the phone call's last line before "level2-10"; the loss takes
+// the first answer on the menu (he calls when it suits him) and ends before the ending.
+void PlayLevel2_9(Driver& d, bool win);
+
 }  // namespace sg

@@ -20,9 +20,7 @@ void ClockController_29::Describe(Schema<ClockController_29>& s) {
   s.Field("timemin", &C29::timemin);
 }
 
-void ClockController_29::Awake() {
-  timeStartLevel = timeStartChange = float(app().clock().time);
-}
+void ClockController_29::Awake() { timeStartLevel = timeStartChange = float(app().clock().time); }
 
 double ClockController_29::Elapsed() const { return app().clock().time - timeStartChange; }
 

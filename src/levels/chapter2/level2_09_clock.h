@@ -29,10 +29,10 @@ class ClockController_29 : public Component {
 
   // What the faces show `elapsed` seconds after the time was set to hour:min.
   struct Face {
-    int hour, min;     // the running time, 0..23 and 0..59
-    int shownHour;     // 1..12 by day, 0..12 after midnight
-    bool pm;           // hours above 12
-    bool colon;        // the colon, blinking each half second
+    int hour, min;              // the running time, 0..23 and 0..59
+    int shownHour;              // 1..12 by day, 0..12 after midnight
+    bool pm;                    // hours above 12
+    bool colon;                 // the colon, blinking each half second
     float hourAngle, minAngle;  // degrees about z
   };
   static Face FaceAt(int hour, int min, double elapsed);

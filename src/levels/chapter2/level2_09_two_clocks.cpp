@@ -61,14 +61,16 @@ void LevelController_29::Describe(Schema<LevelController_29>& s) {
   // A stage with nothing to touch would end before the player saw it; a clock inside a picture
   // would be counted twice, once as an item, and its stage could never be finished.
   s.Check([](const L29& l, const Value& at, Resolver& r) {
-    const std::pair<const char*, const Ref<Object>*> stages[] = {{"ObjContainer1", &l.ObjContainer1},
-                                                                 {"ObjContainer2", &l.ObjContainer2},
-                                                                 {"ObjContainer3", &l.ObjContainer3}};
+    const std::pair<const char*, const Ref<Object>*> stages[] = {
+        {"ObjContainer1", &l.ObjContainer1},
+        {"ObjContainer2", &l.ObjContainer2},
+        {"ObjContainer3", &l.ObjContainer3}};
     for (const auto& [name, c] : stages) {
       std::vector<ItemClickTrigger_29*> items;
       if (*c) Collect(**c, items);
       if (items.empty())
-        r.Fail(at, std::string(name) + " holds no ItemClickTrigger_29: its stage has nothing to touch");
+        r.Fail(at,
+               std::string(name) + " holds no ItemClickTrigger_29: its stage has nothing to touch");
       for (ItemClickTrigger_29* item : items)
         if (item == l.clock1.get() || item == l.clock2.get())
           r.Fail(at, std::string(name) + " holds a clock: it would be counted as an item too");
