@@ -28,7 +28,8 @@ void ItemClickTrigger::EaseScale() {
   float x = transform().localScale().x;
   // A zero time means at once.
   float step = scaletime > 0 ? scalespeed * float(app().clock().deltaTime) : 1e9f;
-  mScale = std::abs(TargetScale - x) <= step ? TargetScale : x + std::copysign(step, TargetScale - x);
+  mScale =
+      std::abs(TargetScale - x) <= step ? TargetScale : x + std::copysign(step, TargetScale - x);
   transform().SetLocalScale({mScale, mScale, 1});
 }
 

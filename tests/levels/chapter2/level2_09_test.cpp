@@ -41,13 +41,13 @@ TEST(Clock29, ShowsTheRunningTimeOnBothFaces) {
     bool pm, colon;
   };
   const Case cases[] = {
-      {14, 32, 0, 2, 32, true, true},         // the start: 02:32 PM
-      {14, 32, 30 * 60, 3, 2, true, true},    // left alone for half an hour
-      {14, 32, 0.5, 2, 32, true, false},      // the colon blinks every half second
-      {0, 11, 0, 0, 11, false, true},         // after the first spin
-      {9, 26, 0, 9, 26, false, true},         // after the second
-      {12, 0, 0, 12, 0, false, true},         // noon reads 12 AM, as the rule has it
-      {23, 59, 60, 0, 0, false, true},        // past midnight the hours wrap
+      {14, 32, 0, 2, 32, true, true},       // the start: 02:32 PM
+      {14, 32, 30 * 60, 3, 2, true, true},  // left alone for half an hour
+      {14, 32, 0.5, 2, 32, true, false},    // the colon blinks every half second
+      {0, 11, 0, 0, 11, false, true},       // after the first spin
+      {9, 26, 0, 9, 26, false, true},       // after the second
+      {12, 0, 0, 12, 0, false, true},       // noon reads 12 AM, as the rule has it
+      {23, 59, 60, 0, 0, false, true},      // past midnight the hours wrap
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.min) + " +" +
@@ -82,7 +82,8 @@ class Level29Test : public ::testing::Test {
       Object& c = t.app.CreateObject("Stage" + std::to_string(stage));
       c.Add<Sprite>();
       containers.push_back(&c);
-      for (int i = 1; i <= 2; ++i) Thing(c, "S" + std::to_string(stage) + "Thing" + std::to_string(i));
+      for (int i = 1; i <= 2; ++i)
+        Thing(c, "S" + std::to_string(stage) + "Thing" + std::to_string(i));
     }
     Object& clockObj = t.app.CreateObject("clock1");
     clockObj.Add<BoxCollider2D>();
@@ -97,14 +98,16 @@ class Level29Test : public ::testing::Test {
     Object& level = t.app.CreateObject("Level");
     t.app.BeginBuild();
     chart = &level.Add<Flowchart>();
-    std::string story = "var IsSuccess = false\nvar Menus = 0\nvar Clock1 = 0\nvar Clock2 = 0\n"
-                        "var Things = 0\nvar Success = false\n"
-                        "== MenuBlock1\nset Menus += 1\n== MenuBlock2\nset Menus += 1\n"
-                        "== MenuBlock3\nset Menus += 1\n== clock1\nset Clock1 += 1\n"
-                        "== clock2\nset Clock2 += 1\n== SucessBlock\nset Success = true\n";
+    std::string story =
+        "var IsSuccess = false\nvar Menus = 0\nvar Clock1 = 0\nvar Clock2 = 0\n"
+        "var Things = 0\nvar Success = false\n"
+        "== MenuBlock1\nset Menus += 1\n== MenuBlock2\nset Menus += 1\n"
+        "== MenuBlock3\nset Menus += 1\n== clock1\nset Clock1 += 1\n"
+        "== clock2\nset Clock2 += 1\n== SucessBlock\nset Success = true\n";
     for (int stage = 1; stage <= 3; ++stage)
       for (int i = 1; i <= 2; ++i)
-        story += "== S" + std::to_string(stage) + "Thing" + std::to_string(i) + "\nset Things += 1\n";
+        story +=
+            "== S" + std::to_string(stage) + "Thing" + std::to_string(i) + "\nset Things += 1\n";
     StoryParse parse = ParseStory(story, "test", "test.story");
     EXPECT_TRUE(parse.errors.empty());
     chart->SetStory(parse.story);
