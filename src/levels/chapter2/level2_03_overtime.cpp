@@ -12,6 +12,7 @@
 #include "engine/story/flowchart.h"
 #include "engine/story/music_manager.h"
 #include "levels/chapter2/level2_03_note.h"
+#include "levels/chapter2/story_exit.h"
 
 namespace sg {
 
@@ -194,12 +195,7 @@ Routine LevelController_23::CreateMelody(int num) {
 }
 
 void LevelController_23::NextLevel() {
-  if (mainflow && mainflow->GetBooleanVariable("IsSuccess")) {
-    Application::Current().LoadScene("level2-4");
-    return;
-  }
-  GameController::instance().Chapter2EndLevel = 3;
-  Application::Current().LoadScene("Level2_Ending1");
+  LeaveByStory(mainflow.get(), "level2-4", 3, "Level2_Ending1");
 }
 
 void LevelController_23::MyColorTo(Object& obj, glm::vec4 colour, float time) {

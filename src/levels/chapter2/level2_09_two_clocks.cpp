@@ -12,6 +12,7 @@
 #include "engine/story/menu_dialog.h"
 #include "levels/chapter2/item_click_trigger.h"
 #include "levels/chapter2/level2_09_clock.h"
+#include "levels/chapter2/story_exit.h"
 
 namespace sg {
 
@@ -223,12 +224,7 @@ void LevelController_29::AllBlackFadeIn() {
 }
 
 void LevelController_29::NextLevel() {
-  if (mainflow && mainflow->GetBooleanVariable("IsSuccess")) {
-    Application::Current().LoadScene("level2-10");
-    return;
-  }
-  GameController::instance().Chapter2EndLevel = 9;
-  Application::Current().LoadScene("Level2_Ending2");
+  LeaveByStory(mainflow.get(), "level2-10", 9, "Level2_Ending2");
 }
 
 }  // namespace sg

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content_reports.h"
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
@@ -30,10 +31,7 @@
 namespace sg {
 namespace {
 
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
+using test::CheckSays;
 
 struct Counter : Component {
   int heard = 0;
@@ -349,9 +347,7 @@ TEST_F(Level22Test, TheCheckRefusesMarkersOutOfTheWalksOrder) {
     ctrl->CheckPos->transform().SetPosition({c.check, 0, 0});
     ctrl->CheckPos2->transform().SetPosition({c.check2, 0, 0});
     ctrl->EndDayCheckPos->transform().SetPosition({c.end, 0, 0});
-    Reports r;
-    for (const auto& check : ctrl->type().checks) check(*ctrl, Value(), r);
-    EXPECT_EQ(r.said.empty(), c.ok);
+    EXPECT_EQ(CheckSays(*ctrl).empty(), c.ok);
   }
 }
 

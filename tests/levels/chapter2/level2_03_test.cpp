@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content_reports.h"
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
@@ -31,10 +32,7 @@
 namespace sg {
 namespace {
 
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
+using test::CheckSays;
 
 struct Paint : Component, Tintable {
   glm::vec4 colour{1, 1, 1, 1};
@@ -295,11 +293,7 @@ TEST_F(Level23Test, AWaveWithTooFewPlacesIsSkipped) {
 }
 
 TEST_F(Level23Test, TheCheckRefusesTooFewPlacesNoNotesAWrongCountAndNoPath) {
-  auto said = [&] {
-    Reports r;
-    for (const auto& check : ctrl->type().checks) check(*ctrl, Value(), r);
-    return r.said;
-  };
+  auto said = [&] { return CheckSays(*ctrl); };
   EXPECT_TRUE(said().empty());
   ctrl->MelodiesEndPoss.resize(2);
   ctrl->Melodies_Original.clear();

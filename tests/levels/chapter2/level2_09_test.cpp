@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content_reports.h"
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
@@ -28,10 +29,7 @@ namespace {
 
 using Face = ClockController_29::Face;
 
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
+using test::CheckSays;
 
 TEST(Clock29, ShowsTheRunningTimeOnBothFaces) {
   struct Case {
@@ -246,11 +244,7 @@ TEST_F(Level29Test, TheExitFollowsTheStorysResult) {
 }
 
 TEST_F(Level29Test, TheCheckRefusesAnEmptyPictureAndAClockInsideOne) {
-  auto said = [&] {
-    Reports r;
-    for (const auto& check : ctrl->type().checks) check(*ctrl, Value(), r);
-    return r.said;
-  };
+  auto said = [&] { return CheckSays(*ctrl); };
   EXPECT_TRUE(said().empty());
   clock1->object().SetParent(containers[0]);
   ctrl->ObjContainer3 = Ref<Object>(black);
