@@ -89,6 +89,7 @@ call NextLevel
 == Later
 set IsSuccess = false
 call AllBlackFadeIn
+hide Captions 1s
 [suits] narrator: 他忙完的时候，她那边已经睡了。 | By the time he's done, she's asleep.
 [dots] narrator: 第二天早上，她只回了一串“……”。 | In the morning, all she sends back is "......".
 wait 1s
