@@ -30,7 +30,8 @@ void ExpectSavedInt(Driver& d, const std::string& key, int want) {
   if (save.is_object() && save.contains("IntData"))
     for (auto& entry : save["IntData"])
       if (entry.value("Key", "") == key) got = entry.value("Value", -1);
-  d.Expect(got == want, key + " is " + std::to_string(want) + " (saved: " + std::to_string(got) + ")");
+  d.Expect(got == want,
+           key + " is " + std::to_string(want) + " (saved: " + std::to_string(got) + ")");
 }
 
 }  // namespace sg

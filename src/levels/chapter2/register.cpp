@@ -5,6 +5,10 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/chapter2/level2_02_street_days.h"
+#include "levels/chapter2/level2_02_street_parts.h"
+#include "levels/chapter2/level2_03_note.h"
+#include "levels/chapter2/level2_03_overtime.h"
 #include "levels/chapter2/level2_04_box_parts.h"
 #include "levels/chapter2/level2_04_music_box.h"
 #include "levels/chapter2/level2_04_repair.h"
@@ -14,6 +18,8 @@
 #include "levels/chapter2/level2_07_scenery.h"
 #include "levels/chapter2/level2_07_thoughts.h"
 #include "levels/chapter2/level2_08_ferris_wheel.h"
+#include "levels/chapter2/level2_09_clock.h"
+#include "levels/chapter2/level2_09_two_clocks.h"
 #include "levels/chapter2/level2_10_resisting_parts.h"
 #include "levels/chapter2/level2_10_sides.h"
 #include "levels/chapter2/level2_10_split_flat.h"
@@ -54,6 +60,15 @@ void RegisterChapter2Types(TypeRegistry& r) {
   r.Add<MusicBoxPart>("ItemClickTrigger");
   r.Add<MakeItemClickLarger>("MakeItemClickLarger");
   r.Add<LevelController_26>("LevelController_26");
+  r.Add<LevelController_22>("LevelController_22");
+  r.Add<Person22>("Person22");
+  r.Add<HeartLevel22>("HeartLevel22");
+  r.Add<HidenItemController>("HidenItemController");
+  r.Add<PigAnimeController22>("PigAnimeController22");
+  r.Add<LevelController_23>("LevelController_23");
+  r.Add<MelodyController_23>("MelodyController_23");
+  r.Add<LevelController_29>("LevelController_29");
+  r.Add<ClockController_29>("ClockController_29");
 }
 
 }  // namespace sg
