@@ -51,6 +51,7 @@ void ThreeThings(Driver& d) {
     std::string said = Saying(d);
     return said.find("结婚") != std::string::npos || said.find("married") != std::string::npos;
   });
+  d.Wait(1.5s);  // typed out
   d.Shot("ending2-3-question");
 }
 

@@ -7,6 +7,7 @@
 #include "chapter1_play.h"
 #include "chapter2_play.h"
 #include "save_checks.h"
+#include "title_steps.h"
 
 namespace sg {
 namespace {
@@ -70,6 +71,21 @@ void BackAtTheTitle(Driver& d) {
   d.Shot("title-after-chapter2");
 }
 
+// The chapter's page of the album, and its last picture full screen.
+void LookAtTheAlbum(Driver& d) {
+  EnterFromTitle(d, "Canvas/AlbumSpot", "Album");
+  d.Tap("Canvas/Tab2");
+  d.Wait(1s);
+  d.Shot("album-chapter2");
+  d.Tap("Canvas/Page2/Pictures/Picture14");  // picture 13: a ring on a piano key
+  d.WaitForObject("Canvas/Picture", 2s);
+  d.Wait(1s);
+  d.Shot("album-picture-2-13");
+  d.Tap("Canvas/Picture");
+  d.Wait(1s);
+  BackToTitle(d);
+}
+
 // Every level kept: she asks, and he says yes.
 void Ending3(Driver& d) {
   ToTheMusicBox(d);
@@ -82,6 +98,7 @@ void Ending3(Driver& d) {
   ExpectFlags(d, "Chapter2_Album", Row(14, {0, 1, 2, 3, 4, 5, 6, 7, 13}));
   ExpectSavedInt(d, "Chapter2_MaxLevel", 10);
   ExpectSome(d, "Achievement", {15}, {13, 14});
+  LookAtTheAlbum(d);
   FromTheList(d, "level2-5");
   d.Shot("level2-5-replayed");
 }

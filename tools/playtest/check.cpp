@@ -66,6 +66,7 @@ int CheckContent(const CommonOptions& o) {
       StoryCheckOptions options = CheckOptionsFor(obj);
       options.texts = &Localisation::Get().catalogue();
       options.languages = {"zh-CN", "en"};
+      options.startUncovers = true;
       options.hasSprite = [](const std::string& n) { return SpriteLibrary::Get().Find(n); };
       options.hasClip = [](const std::string& n) { return AudioClip::Find(n) != nullptr; };
       for (auto& p :

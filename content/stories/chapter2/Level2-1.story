@@ -5,6 +5,7 @@
 == Start
 call LocalazationHandle
 music chapter2/first-flat 1s
+fade in 0.5s
 call BlackFade
 wait 1s
 [boxes] narrator: 搬进新家的第一个傍晚。箱子还没拆完，先当了桌子。 | The first evening in the new flat. The boxes aren't unpacked yet, so for now they're tables.

@@ -7,6 +7,7 @@ speaker voice mustard: 广播 | Announcement
 == Start
 call LocalazationHandle
 music chapter2/ending-platform 2s
+fade in 0.5s
 call OnForeSayDone
 
 == talk1

@@ -5,6 +5,7 @@
 == Start
 call LocalazationHandle
 music chapter2/ending-three-things 2s
+fade in 0.5s
 [night] narrator: 那天晚上，屋里少了三样东西。 | That night, three things went from the room.
 call OnForeSayDone
 

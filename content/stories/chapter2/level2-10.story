@@ -7,6 +7,7 @@ var IsSuccess = false
 == Start
 call LocalazationHandle
 music chapter2/split-flat 1s
+fade in 0.5s
 call BlackFade
 wait 1.5s
 [back] narrator: 他出差回来一个星期了。箱子还立在门口，没打开。 | He's been back from abroad a week. His suitcase still stands by the door, unopened.

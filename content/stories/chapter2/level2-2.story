@@ -8,6 +8,7 @@ var Day = 1
 == Start
 call LocalazationHandle
 music chapter2/street-days 1s
+fade in 0.5s
 call BlackFadeOut
 wait 1s
 [bus] narrator: 下了公交车，回家的这条街，他们每天都走。 | Off the bus, the street home. They walk it every day.

@@ -7,6 +7,7 @@ var IsSuccess = false
 == Start
 call LocalazationHandle
 music chapter2/music-box-kitchen 1s
+fade in 0.5s
 call BlackFadeOut
 wait 1s
 [stopped] narrator: 外婆留给她的八音盒，今天早上不响了。 | The music box her grandmother left her stopped playing this morning.

@@ -7,6 +7,7 @@ var IsSuccess = false
 == Start
 call LocalazationHandle
 music chapter2/four-rooms 1s
+fade in 0.5s
 call LoadDataFromGameControl
 call AllBlackFade
 wait 1s

@@ -8,6 +8,7 @@ var IsSuccess = false
 == Start
 call LocalazationHandle
 music chapter2/drive 1s
+fade in 0.5s
 call BlackFadeOut
 wait 1s
 [borrowed] narrator: 车是借来的，问同事借的，说好九点前还。 | The car is borrowed, from a friend at work. Back by nine, they promised.

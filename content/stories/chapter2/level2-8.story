@@ -9,6 +9,7 @@ var IsTalked = false
 == Start
 call LocalazationHandle
 music chapter2/wheel 1s
+fade in 0.5s
 call OnForeSayDone
 
 == talk1

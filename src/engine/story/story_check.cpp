@@ -27,6 +27,7 @@ class Checker {
                          "\" is never run: not Start, not named by a command, an answer or a "
                          "component");
     Texts();
+    if (options_.startUncovers) StartUncovers();
     std::sort(problems_.begin(), problems_.end());  // in the order of the file
     problems_.erase(std::unique(problems_.begin(), problems_.end()), problems_.end());
     std::vector<std::string> out;
@@ -37,6 +38,15 @@ class Checker {
  private:
   void Fail(int line, const std::string& message) {
     problems_.emplace_back(line, story_.Where(line) + ": " + message);
+  }
+
+  void StartUncovers() {
+    const Block* start = story_.FindBlock("Start");
+    if (!start) return;
+    for (const sg::Command& c : start->commands)
+      if (c.kind == sg::Command::Kind::FadeIn) return;
+    Fail(start->line,
+         "the block \"Start\" never fades in: entered through a fade, the scene stays dark");
   }
 
   void Target(int line, const std::string& block) {

@@ -25,6 +25,9 @@ struct StoryCheckOptions {
   // When given, the names the stage directions use must resolve: a picture for `sprite`, a
   // clip for `music` and `sound`.
   std::function<bool(const std::string&)> hasSprite, hasClip;
+  // The screen stays covered from one scene's fade out into the next: when set, the Start block
+  // must uncover it (`fade in`), or a scene entered that way would play in the dark.
+  bool startUncovers = false;
 };
 
 // What the components of these types offer a story on their object: their operations and the

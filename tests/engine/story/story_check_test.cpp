@@ -34,5 +34,19 @@ TEST(StoryCheck, BlocksNamedByTheScenesDataCountAsRun) {
   EXPECT_NE(problems[0].find("\"Teapot\" is never run"), std::string::npos) << problems[0];
 }
 
+// The screen stays covered from one scene into the next: a level's Start must uncover it.
+TEST(StoryCheck, AStartThatNeverFadesInIsReportedWhenAsked) {
+  StoryCheckOptions options;
+  options.startUncovers = true;
+  StoryParse dark = ParseStory("== Start\nwait 1s\n", "Dark", "Dark.story");
+  StoryParse lit = ParseStory("== Start\nwait 1s\nfade in 1s\n", "Lit", "Lit.story");
+  ASSERT_TRUE(dark.errors.empty() && lit.errors.empty());
+  EXPECT_EQ(CheckStory(*dark.story, options),
+            std::vector<std::string>{"Dark.story:1: the block \"Start\" never fades in: entered "
+                                     "through a fade, the scene stays dark"});
+  EXPECT_TRUE(CheckStory(*lit.story, options).empty());
+  EXPECT_TRUE(CheckStory(*dark.story, StoryCheckOptions{}).empty());
+}
+
 }  // namespace
 }  // namespace sg
