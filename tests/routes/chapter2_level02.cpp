@@ -117,6 +117,30 @@ void Level2_2Alone(Driver& d) {
   PlayLevel2_2(d, false);
 }
 const RouteRegistration kLevel2_2{"chapter2-level2", Level2_2Alone};
+
+// A sausage on the first day and none after: the pig droops once, then takes its coins, and the
+// piano can still be bought on the last day.
+void Level2_2Mixed(Driver& d) {
+  d.LaunchInScene("level2-2");
+  d.Wait(1.5s);
+  TalkUntil(d, "his heart rising", 60s, [&] { return HeartOut(d); });
+  d.WaitUntil("the sausage in his hand", 20s, [&] { return d.Visible("Street/Boy/Art/Sausage"); });
+  UntilTheWindow(d);
+  d.Tap("MenuDialog/Answer1");
+  UntilThePig(d, "level2-2-mixed-sad");
+  for (int day = 2; day <= 3; ++day) {
+    KeepTheHeartAway(d, false);
+    UntilTheWindow(d);
+    d.Tap("MenuDialog/Answer1");
+    UntilThePig(d, "level2-2-mixed-coin-" + std::to_string(day));
+  }
+  KeepTheHeartAway(d, false);
+  UntilTheWindow(d);
+  d.Tap("Street/Piano");
+  d.WaitUntil("the pig in tears", 10s, [&] { return ShownFully(d, "Street/PigAnime/Cry"); });
+  UntilTheLastLine(d, "the piano going home", "存钱罐哭了一路", "cried all the way");
+}
+const RouteRegistration kLevel2_2Mixed{"chapter2-level2-mixed", Level2_2Mixed};
 }  // namespace
 
 }  // namespace sg

@@ -143,6 +143,10 @@ Routine LevelController_22::DayHandle() {
   co_await Wait(8s);
   if (Piano) Piano->SetHideItemActive(false);
   if (MenuDialog* menu = Menu()) menu->Hide();
+  // Her question goes with them, answered or not: a line still waiting for its tap would put
+  // the day's answers up on the next day, and its closing "clear" would end whatever the
+  // next day's story is saying, so that the next day never began.
+  if (mainflow) mainflow->StopBlock("WaitQuestion");
   if (Girl) Walk(*Girl);
   co_await Wait(1.5s);
   if (Boy) Walk(*Boy);

@@ -248,6 +248,27 @@ TEST_F(Level22Test, BuyingASausageKeepsTheDayRunning) {
   EXPECT_NE(Bubbles()[0].find("Level22.SausageText"), std::string::npos);
 }
 
+// Her question at the window, never tapped on, is gone when they walk on; the next day's story
+// then runs whole.
+TEST_F(Level22Test, AnUnansweredQuestionEndsWithTheStopAtTheWindow) {
+  StoryParse parse = ParseStory(
+      "var IsSuccess = false\nvar Asked = 0\nvar Days = 0\nvar SuccessRan = false\n"
+      "== WaitQuestion\nset Asked += 1\nwait 60s\n== NextDay\nset Days += 1\n"
+      "== Success\nset SuccessRan = true\n",
+      "test", "test.story");
+  ASSERT_TRUE(parse.errors.empty());
+  chart->SetStory(parse.story);
+  ctrl->OnForeSayDone();
+  bool asked = false;
+  for (int i = 0; i < 60 * 60 && !asked; ++i) {
+    t.Frames(1);
+    asked = chart->IsExecuting("WaitQuestion");
+  }
+  ASSERT_TRUE(asked);
+  t.Seconds(8.1);
+  EXPECT_FALSE(chart->IsExecuting("WaitQuestion"));
+}
+
 // A sausage day: even with two coins the piano cannot be had, and the pig gets no coin.
 TEST_F(Level22Test, ASausageDayAddsNoCoinAndBuysNoPiano) {
   ctrl->Money = 2;
