@@ -37,7 +37,7 @@ class FixtureAtlas {
   "pages": ["room.png"],
   "sprites": [
     {"name": "fix/room/backdrop", "page": 0, "atlas": [8, 0, 8, 8],
-     "rect": [0, 0, 1920, 1080], "order": 0},
+     "rect": [0, 0, 1920, 1080], "solid": [0, 0, 1920, 1080], "order": 0},
     {"name": "fix/room/white", "page": 0, "atlas": [0, 0, 4, 4],
      "rect": [860, 440, 200, 200], "order": 1},
     {"name": "fix/room/glass", "page": 0, "atlas": [4, 0, 4, 4],

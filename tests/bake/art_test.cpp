@@ -50,6 +50,8 @@ TEST(BakeSheet, CropsEachGroupToItsInkAndRemembersWhereItLies) {
   EXPECT_EQ(cup["rect"], Json::array({108, 218, 54, 44}));
   EXPECT_EQ(cup["pivot"], Json::array({135, 240}));
   EXPECT_EQ(cup["hidden"], false);
+  // Its wholly opaque part is the rect itself, inside the clear padding.
+  EXPECT_EQ(cup["solid"], Json::array({110, 220, 50, 40}));
 
   Json lamp = SpriteNamed(j, "kitchen/morning/lamp");
   EXPECT_EQ(lamp["order"], 1);
@@ -68,6 +70,9 @@ TEST(BakeSheet, CropsEachGroupToItsInkAndRemembersWhereItLies) {
   EXPECT_EQ(sky["scale"], 0.5);
   EXPECT_EQ(sky["atlas"][2].get<double>(), sky["rect"][2].get<double>() * 0.5);
   EXPECT_NEAR(sky["rect"][2].get<double>(), 400 + 2 * 2 / 0.5, 1e-9);
+  EXPECT_EQ(sky["solid"], Json::array({0, 0, 400, 200}));
+  // A round lamp is nowhere opaque edge to edge in a way that hides a rectangle it names.
+  EXPECT_TRUE(!lamp.contains("solid") || lamp["solid"][2].get<double>() < 40);
 
   // In the atlas, the cup's pixels are the cup: coral inside, clear in the padding.
   Png page(dir.path() / "out/art/kitchen/morning.png");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/collider2d.h"
 #include "engine/render/register.h"
 #include "engine/render/sprite.h"
@@ -34,6 +36,34 @@ class SpriteTest : public ::testing::Test {
   test::FixtureAtlas atlas{"sprite"};
   test::TestApp t;
 };
+
+// The whole view of a 1920x1080 camera at the origin, in world units.
+constexpr glm::vec4 kView{-9.6f, -5.4f, 19.2f, 10.8f};
+
+TEST_F(SpriteTest, AnOpaquePictureHidesTheViewOnlyAsItWasBaked) {
+  struct Case {
+    const char* what;
+    std::function<void(Sprite&)> change;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"as baked", [](Sprite&) {}, true},
+      {"twice as large", [](Sprite& s) { s.transform().SetLocalScale({2, 2, 1}); }, true},
+      {"half faded", [](Sprite& s) { s.color.a = 0.5f; }, false},
+      {"mirrored", [](Sprite& s) { s.flipX = true; }, false},
+      {"turned", [](Sprite& s) { s.transform().SetLocalEulerAngles({0, 0, 5}); }, false},
+      {"moved aside", [](Sprite& s) { s.transform().SetPosition({1, 0, 0}); }, false},
+      {"inside a mask", [](Sprite& s) { s.maskInteraction = Masking::InsideMask; }, false},
+      {"no opaque part", [](Sprite& s) { s.sprite = "fix/room/white"; }, false},
+  };
+  for (const Case& c : cases) {
+    Object& o = t.app.CreateObject(c.what);
+    auto& sprite = o.Add<Sprite>();
+    sprite.sprite = "fix/room/backdrop";
+    c.change(sprite);
+    EXPECT_EQ(sprite.Hides(kView), c.hides) << c.what;
+  }
+}
 
 TEST_F(SpriteTest, ReadsEveryFieldOfTheBake) {
   const SpriteFrame* lamp = SpriteLibrary::Get().Find("fix/room/lamp");

@@ -124,5 +124,38 @@ TEST(HeadlessHost, ScreenshotDrawsTintedSpritesWithPremultipliedBlending) {
   EXPECT_EQ(r->lastFrame().drawCalls, 1);  // both from one atlas: one run
 }
 
+// A backdrop that is opaque over the whole view: what lies under it is not drawn at all, and
+// the picture is the backdrop and what comes after it.
+TEST(HeadlessHost, NothingIsDrawnUnderAnOpaquePictureThatFillsTheView) {
+  test::FixtureAtlas atlas("hide");
+  HeadlessHost host({.size = {480, 270}});
+  Input input;
+  Application app(host, input, 1);
+  Object& cam = app.CreateObject("Main Camera");
+  cam.transform().SetPosition({0, 0, -10});
+  cam.Add<Camera>();
+  Object& under = app.CreateObject("Under");
+  under.Add<Sprite>().SetSprite("fix/room/white");
+  under.Get<Sprite>()->color = Color(1, 0, 0, 1);
+  Object& wall = app.CreateObject("Wall");
+  wall.Add<Sprite>().SetSprite("fix/room/backdrop");
+  wall.Get<Sprite>()->sortingOrder = 1;
+  Object& over = app.CreateObject("Over");
+  over.Add<Sprite>().SetSprite("fix/room/glass");
+  over.Get<Sprite>()->sortingOrder = 2;
+  host.Step(app);
+  ASSERT_TRUE(host.Capture());  // drawn
+  Renderer* r = host.renderer();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->lastFrame().hidden, 1);
+  EXPECT_EQ(r->lastFrame().quads, 2);  // the wall and the glass over it
+  // Faded a little, the wall no longer hides anything.
+  wall.Get<Sprite>()->color.a = 0.9f;
+  host.Step(app);
+  ASSERT_TRUE(host.Capture());
+  EXPECT_EQ(r->lastFrame().hidden, 0);
+  EXPECT_EQ(r->lastFrame().quads, 3);
+}
+
 }  // namespace
 }  // namespace sg

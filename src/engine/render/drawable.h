@@ -3,6 +3,8 @@
 // screen drawables (canvases over the whole screen) after all cameras, in pixels.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/render/painter.h"
 #include "engine/scene/component.h"
 
@@ -20,6 +22,9 @@ class Drawable : public Component {
   // renderer skips it without a call.
   virtual bool visible() const { return true; }
   virtual void Draw(Painter& painter) = 0;
+  // Whether what it draws this frame hides every pixel of that world rectangle (left, bottom,
+  // width, height) outright: whatever is drawn before it there need not be drawn at all.
+  virtual bool Hides(glm::vec4 worldRect) const { return false; }
 };
 
 }  // namespace sg

@@ -67,6 +67,35 @@ void SortForCamera(std::vector<Entry*>& list, const Camera& cam) {
   });
   for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].first;
 }
+// The world rectangle a flat, unturned camera shows; false for any other camera.
+bool FlatView(const Camera& cam, glm::vec4& rect) {
+  glm::quat q = cam.transform().rotation();
+  if (!cam.orthographic || std::abs(std::abs(q.w) - 1) > 1e-5f) return false;
+  glm::vec3 lo = cam.ViewportToWorldPoint({0, 0, 0}), hi = cam.ViewportToWorldPoint({1, 1, 0});
+  rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return true;
+}
+
+// Drops the flat pictures drawn before the last one that hides the whole view: a backdrop over
+// another room's backdrop. Masks still go into the stencil and lit parts into the depth buffer,
+// since what comes after may depend on them. Returns how many were left out.
+int LeaveOutWhatIsHidden(std::vector<Entry*>& ordered, const Camera& cam) {
+  glm::vec4 view;
+  if (!FlatView(cam, view)) return 0;
+  size_t cover = ordered.size();
+  for (size_t i = ordered.size(); i-- > 0;) {
+    const Entry* e = ordered[i];
+    if (!e->mask && !e->solid && e->drawable->Hides(view)) {
+      cover = i;
+      break;
+    }
+  }
+  if (cover == ordered.size()) return 0;
+  size_t before = ordered.size();
+  size_t i = 0;
+  std::erase_if(ordered, [&](const Entry* e) { return i++ < cover && !e->mask && !e->solid; });
+  return int(before - ordered.size());
+}
 }  // namespace
 
 struct Renderer::Impl {
@@ -170,6 +199,7 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     for (Entry* e : seen)
       if (!e->mask) ordered.push_back(e);
     seen.swap(ordered);
+    stats_.hidden += LeaveOutWhatIsHidden(seen, *cam);
     bool solid = std::any_of(seen.begin(), seen.end(), [](const Entry* e) { return e->solid; });
     if (masked || solid) {  // each camera's masks and depths are its own
       glEnable(GL_SCISSOR_TEST);

@@ -15,6 +15,7 @@ struct FrameStats {
   int drawCalls = 0;
   int quads = 0;
   int skipped = 0;   // drawables left out as invisible or fully transparent
+  int hidden = 0;    // left out because an opaque picture drawn later covers the whole view
   int pictures = 0;  // picture files held as textures after the frame
   double cpuMs = 0;
 };

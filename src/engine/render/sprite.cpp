@@ -1,5 +1,7 @@
 #include "engine/render/sprite.h"
 
+#include <cmath>
+
 #include "engine/render/sprite_sheet.h"
 
 namespace sg {
@@ -57,6 +59,24 @@ bool Sprite::WorldCorners(glm::vec3 out[4]) const {
   glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
   for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(c[i], 0, 1));
   return true;
+}
+
+// Only a picture drawn as it was baked hides what lies under it: fully tinted, unmasked,
+// unturned and unmirrored, its opaque part reaching over the whole rectangle.
+bool Sprite::Hides(glm::vec4 r) const {
+  const SpriteFrame* f = frame();
+  if (!f || f->solidRect.z <= 0 || color.a < 1 || maskInteraction != Masking::None || flipX ||
+      flipY)
+    return false;
+  glm::mat4 m = transform().WorldMatrix();
+  if (std::abs(m[0][1]) > 1e-5f || std::abs(m[1][0]) > 1e-5f || m[0][0] <= 0 || m[1][1] <= 0)
+    return false;
+  glm::vec4 s = f->localSolidRect();
+  glm::vec2 lo = glm::vec2(m * glm::vec4(s.x, s.y, 0, 1));
+  glm::vec2 hi = glm::vec2(m * glm::vec4(s.x + s.z, s.y + s.w, 0, 1));
+  constexpr float kSlack = 1e-3f;
+  return lo.x <= r.x + kSlack && lo.y <= r.y + kSlack && hi.x >= r.x + r.z - kSlack &&
+         hi.y >= r.y + r.w - kSlack;
 }
 
 void Sprite::Draw(Painter& painter) {

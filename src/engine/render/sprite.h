@@ -39,6 +39,7 @@ class Sprite : public Drawable, public Tintable {
   void Awake() override;
   int drawOrder() const override { return sortingOrder; }
   bool visible() const override;
+  bool Hides(glm::vec4 worldRect) const override;
   void Draw(Painter& painter) override;
 
  private:

@@ -48,12 +48,17 @@ glm::vec2 SpriteFrame::worldPivot() const {
   return {(pivot.x - origin.x) / pixelsPerUnit, (origin.y - pivot.y) / pixelsPerUnit};
 }
 
-glm::vec4 SpriteFrame::localRect() const {
+namespace {
+glm::vec4 AroundPivot(const SpriteFrame& f, glm::vec4 sheet) {
   // Sheet y runs down, world y up: the bottom edge is the rectangle's larger y.
-  float left = (sheetRect.x - pivot.x) / pixelsPerUnit;
-  float bottom = (pivot.y - (sheetRect.y + sheetRect.w)) / pixelsPerUnit;
-  return {left, bottom, sheetRect.z / pixelsPerUnit, sheetRect.w / pixelsPerUnit};
+  float left = (sheet.x - f.pivot.x) / f.pixelsPerUnit;
+  float bottom = (f.pivot.y - (sheet.y + sheet.w)) / f.pixelsPerUnit;
+  return {left, bottom, sheet.z / f.pixelsPerUnit, sheet.w / f.pixelsPerUnit};
 }
+}  // namespace
+
+glm::vec4 SpriteFrame::localRect() const { return AroundPivot(*this, sheetRect); }
+glm::vec4 SpriteFrame::localSolidRect() const { return AroundPivot(*this, solidRect); }
 
 bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>& out,
                      std::string* error) {
@@ -76,6 +81,7 @@ bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>
       f.page = PagePath(pages, s.value("page", 0), file.parent_path());
       f.atlasRect = glm::ivec4(ReadVec<4>(s, "atlas", glm::vec4(0)));
       f.sheetRect = ReadVec<4>(s, "rect", glm::vec4(0));
+      f.solidRect = ReadVec<4>(s, "solid", glm::vec4(0));
       glm::vec2 centre(f.sheetRect.x + f.sheetRect.z / 2, f.sheetRect.y + f.sheetRect.w / 2);
       f.pivot = ReadVec<2>(s, "pivot", centre);
       f.bakeScale = s.value("scale", 1.f);

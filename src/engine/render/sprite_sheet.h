@@ -25,6 +25,7 @@ struct SpriteFrame {
   std::filesystem::path page;  // the atlas picture
   glm::ivec4 atlasRect{0};     // x, y, width, height in atlas pixels, from the top left
   glm::vec4 sheetRect{0};      // x, y, width, height in sheet pixels, from the top left
+  glm::vec4 solidRect{0};      // the part that is wholly opaque, likewise; zero size: none
   glm::vec2 pivot{0};          // the sheet point it turns and scales about
   float bakeScale = 1;         // atlas pixels per sheet pixel
   float slice = 0;             // border kept when the sprite stretches, in sheet pixels
@@ -39,6 +40,8 @@ struct SpriteFrame {
   glm::vec2 worldPivot() const;
   // The drawing's rectangle around its pivot, in world units: left, bottom, width, height.
   glm::vec4 localRect() const;
+  // The same for its wholly opaque part.
+  glm::vec4 localSolidRect() const;
 };
 
 class SpriteLibrary {

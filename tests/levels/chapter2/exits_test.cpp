@@ -77,8 +77,8 @@ TEST(Chapter2Exits, EveryLevelLeavesForTheSceneItsStoryDecided) {
     Object& level = t.app.CreateObject("Level");
     t.app.BeginBuild();
     auto& chart = level.Add<Flowchart>();
-    StoryParse parse =
-        ParseStory("var IsSuccess = false\nvar IsTalked = false\n== Start\n", "exits", "exits.story");
+    StoryParse parse = ParseStory("var IsSuccess = false\nvar IsTalked = false\n== Start\n",
+                                  "exits", "exits.story");
     ASSERT_TRUE(parse.errors.empty());
     chart.SetStory(parse.story);
     Component& controller = level.AddOfType(*type);

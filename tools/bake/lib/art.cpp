@@ -78,6 +78,13 @@ std::vector<fs::path> BakeSheet(const fs::path& sheet_file, const fs::path& art_
     e["slice"] = s.group.slice;
     e["hidden"] = s.group.hidden;
     e["clip"] = s.group.clip;
+    // What of it is wholly opaque, in sheet px: the game leaves out what such a picture covers.
+    Rect solid = SolidRect(s.image);
+    if (solid.w > 0 && s.group.scale > 0) {
+      double k = 1.0 / s.group.scale;
+      e["solid"] = {Round3(s.sheet_rect.x + solid.x * k), Round3(s.sheet_rect.y + solid.y * k),
+                    Round3(solid.w * k), Round3(solid.h * k)};
+    }
     list.push_back(e);
   }
   j["sprites"] = list;

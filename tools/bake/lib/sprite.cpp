@@ -240,4 +240,28 @@ std::string EncodePng(const Image& image) {
   return png;
 }
 
+Rect SolidRect(const Image& image) {
+  int x0 = 0, y0 = 0, x1 = image.width, y1 = image.height;
+  auto rowSolid = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (image.alpha(x, y) != 255) return false;
+    return true;
+  };
+  auto columnSolid = [&](int x) {
+    for (int y = y0; y < y1; ++y)
+      if (image.alpha(x, y) != 255) return false;
+    return true;
+  };
+  // Peel off edge rows and columns that are not wholly opaque until all four edges are.
+  for (bool changed = true; changed && x0 < x1 && y0 < y1;) {
+    changed = false;
+    if (!rowSolid(y0)) ++y0, changed = true;
+    if (y0 < y1 && !rowSolid(y1 - 1)) --y1, changed = true;
+    if (y0 < y1 && !columnSolid(x0)) ++x0, changed = true;
+    if (y0 < y1 && x0 < x1 && !columnSolid(x1 - 1)) --x1, changed = true;
+  }
+  if (x0 >= x1 || y0 >= y1) return {};
+  return {double(x0), double(y0), double(x1 - x0), double(y1 - y0)};
+}
+
 }  // namespace bake
