@@ -7,6 +7,7 @@
 #include <random>
 
 #include "browser.h"
+#include "call_journal.h"
 
 namespace sg::standin {
 namespace fs = std::filesystem;
@@ -448,6 +449,7 @@ std::string Service::SideDoor(const std::string& json) {
     if (doc.contains("apps_installed"))
       for (auto& name : doc["apps_installed"]) installed_.insert(name.get<std::string>());
   }
+  if (doc.value("take_calls", false)) out["calls"] = CallJournal::Get().Take();
   if (doc.contains("delete_account")) {
     try {
       EnsureOpen();
