@@ -43,6 +43,10 @@ class SteppedPauses {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, 10s, [&] { return made_ >= n; });
   }
+  int made() {
+    std::lock_guard lock(mutex_);
+    return made_;
+  }
 
  private:
   std::mutex mutex_;
@@ -54,7 +58,6 @@ class SteppedPauses {
 // Keeps what it was told, from whichever thread.
 struct Observer : IQuorraObserver {
   std::mutex mutex;
-  std::condition_variable told;
   std::vector<std::tuple<int32_t, std::string, std::string, int32_t>> results;
   std::thread::id thread;
   void OnFileNotify(int32_t srcID, const std::string& eventName, const std::string& fileName,
@@ -62,11 +65,6 @@ struct Observer : IQuorraObserver {
     std::lock_guard lock(mutex);
     results.emplace_back(srcID, eventName, fileName, result);
     thread = std::this_thread::get_id();
-    told.notify_all();
-  }
-  bool WaitFor(size_t n) {
-    std::unique_lock lock(mutex);
-    return told.wait_for(lock, 10s, [&] { return results.size() >= n; });
   }
   size_t Count() {
     std::lock_guard lock(mutex);
@@ -98,6 +96,25 @@ class QuorraTest : public test::TelemetryTest {
     while (manager.IsRunning())
       if (std::chrono::steady_clock::now() > until) return false;
     return true;
+  }
+  // Passes the poller's pauses one at a time until the observer has heard n results: a result
+  // the library queued is fetched before the next pause after it.
+  bool PollUntil(Observer& observer, size_t n) {
+    for (int i = 0; i < 100 && observer.Count() < n; ++i) {
+      int made = pauses->made();
+      pauses->Let(1);
+      if (!pauses->WaitMade(made + 1)) return false;
+    }
+    return observer.Count() >= n;
+  }
+  // Passes pauses until the poller has fetched every result the library holds.
+  bool DrainLibrary() {
+    for (int i = 0; i < 100 && Door(json::object())["pending"] != 0; ++i) {
+      int made = pauses->made();
+      pauses->Let(1);
+      if (!pauses->WaitMade(made + 1)) return false;
+    }
+    return Door(json::object())["pending"] == 0;
   }
   std::string File(const char* name) {
     std::ofstream(dir / name) << "log";
@@ -192,7 +209,7 @@ TEST_F(QuorraTest, AbsentPayloadsAndLengthsPastTheirArraysSendNothing) {
 TEST_F(QuorraTest, UploadResultsReachTheirObserversFromThePollingThread) {
   auto observer = std::make_shared<Observer>();
   EXPECT_EQ(quorra.UploadFileByOBX(5, "crash", "a.log", File("a.log"), observer), 0);
-  ASSERT_TRUE(observer->WaitFor(1));
+  ASSERT_TRUE(PollUntil(*observer, 1));
   EXPECT_EQ(observer->results[0], std::make_tuple(5, std::string("crash"), std::string("a.log"), 0));
   EXPECT_NE(observer->thread, std::this_thread::get_id());
 
@@ -208,24 +225,37 @@ TEST_F(QuorraTest, UploadResultsReachTheirObserversFromThePollingThread) {
   // Results for no pending upload, and texts that are no result, are dropped.
   Door({{"results", {R"({"qra_result":0,"qra_srcID":5,"qra_eventName":"crash","qra_fileName":"z"})",
                      "not json"}}});
+  ASSERT_TRUE(DrainLibrary());
+  int made = pauses->made();  // the last of them handled before the pause after
   pauses->Let(1);
-  ASSERT_TRUE(pauses->WaitMade(2));
+  ASSERT_TRUE(pauses->WaitMade(made + 1));
   EXPECT_EQ(observer->Count(), 2u);
   EXPECT_TRUE(logs.Has("json serila error, ", LogLevel::Error));
 }
 
 TEST_F(QuorraTest, ThePollerStopsAfterSixtyEmptyPollsAndALaterUploadStartsItAgain) {
+  // The thread alone, on results the test hands it: the first fetch finds the one result.
+  auto waiting = std::make_shared<std::vector<std::string>>(std::vector<std::string>{
+      R"({"qra_result":0,"qra_srcID":1,"qra_eventName":"e","qra_fileName":"a.log"})"});
+  manager.SetFetchForTests([waiting]() -> std::optional<std::string> {
+    if (waiting->empty()) return std::nullopt;
+    std::string next = waiting->back();
+    waiting->pop_back();
+    return next;
+  });
   auto observer = std::make_shared<Observer>();
-  EXPECT_EQ(quorra.UploadFileByOBX(1, "e", "a.log", File("a.log"), observer), 0);
-  ASSERT_TRUE(observer->WaitFor(1));
+  manager.Add(1, "e", "a.log", observer);
+  ASSERT_TRUE(pauses->WaitMade(1));
+  EXPECT_EQ(observer->Count(), 1u);
   pauses->Let(59);
   ASSERT_TRUE(pauses->WaitMade(60));
   EXPECT_TRUE(manager.IsRunning());  // in its sixtieth pause
   pauses->Let(1);
   ASSERT_TRUE(ThreadEnds());
+  manager.SetFetchForTests(nullptr);
 
   EXPECT_EQ(quorra.UploadFileByOBX(2, "e", "b.log", File("b.log"), observer), 0);
-  ASSERT_TRUE(observer->WaitFor(2));
+  ASSERT_TRUE(PollUntil(*observer, 2));
   EXPECT_EQ(std::get<0>(observer->results[1]), 2);
 }
 
@@ -235,9 +265,10 @@ TEST_F(QuorraTest, BeyondAThousandPendingANewUploadStartsButIsNotTracked) {
   Bytes bytes = {1};
   EXPECT_EQ(quorra.UploadBinaryByOBX(5000, "new", "f", &bytes, 1, observer), 0);
   EXPECT_EQ(manager.PendingCount(), 1001u);
-  pauses->Let(2);
-  ASSERT_TRUE(pauses->WaitMade(2));  // the result was fetched, and matched nothing
-  EXPECT_EQ(Door(json::object())["pending"], 0);
+  ASSERT_TRUE(DrainLibrary());
+  int made = pauses->made();  // the result handled before the pause after it
+  pauses->Let(1);
+  ASSERT_TRUE(pauses->WaitMade(made + 1));
   EXPECT_EQ(observer->Count(), 0u);
   for (int32_t id = 1; id <= 1001; ++id) EXPECT_EQ(manager.NotifyUploadResult(id, "old", "f", 0), 0);
   EXPECT_EQ(manager.NotifyUploadResult(1, "old", "f", 0), -1);
