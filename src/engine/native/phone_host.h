@@ -16,6 +16,9 @@
 
 namespace sg {
 
+// The engine's own class on the phone, whose static "currentActivity" is the running activity.
+inline constexpr const char* kEnginePlayerClass = "sg.engine.GamePlayer";
+
 class HostObject;
 // A boxed value; an absent object or no result is the monostate.
 using HostValue =
