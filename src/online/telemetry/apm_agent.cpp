@@ -174,8 +174,7 @@ void ApmAgent::PostStepEvent(const std::string& category, int32_t stepId, Stream
 
 void ApmAgent::PostFrame() {
   if (!Agent()) return;
-  auto milliseconds = int32_t(app().clock().deltaTime * 1000.0);  // truncated toward zero
-  Get<void (*)(int32_t)>("vexaNativePostFrame")(milliseconds);
+  Get<void (*)(int32_t)>("vexaNativePostFrame")(WholeUnits(app().clock().deltaTime, 1000));
 }
 
 void ApmAgent::PostCoordinate(int32_t x, int32_t y, int32_t z, float pitch, float yaw,

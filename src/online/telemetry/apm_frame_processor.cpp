@@ -43,7 +43,7 @@ void ApmFrameProcessor::Update() {
   ApmAgent::PostFrame();
   if (isCpuTimeEnabled && ApmAgent::IsInLevelState()) {
     cpuTime = SinceStartUp() - cpuTimestamp;
-    ApmAgent::PostCpuTime(int32_t(cpuTime * 10000.0), int32_t(app().clock().frameCount));
+    ApmAgent::PostCpuTime(WholeUnits(cpuTime, 10000), int32_t(app().clock().frameCount));
   }
   ApmAgent::InvokeCpuAffinity();
 }

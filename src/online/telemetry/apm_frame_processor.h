@@ -24,8 +24,8 @@ class ApmFrameProcessor : public Component {
   void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
 
-  // Seconds. Kept in double precision: at ten seconds since start-up a 32-bit float is too
-  // coarse for the 0.1 ms units posted (12.3 ms would go out as 122).
+  // Seconds, in double precision: ten seconds after start-up a 32-bit float is too coarse
+  // for the 0.1 ms units posted.
   double cpuTime = 0;
   double cpuTimestamp = 0;  // since start-up, at the end of the last frame
   bool isInitialized = false;

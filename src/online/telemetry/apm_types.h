@@ -38,6 +38,14 @@ enum class StreamStep : int32_t {
   EnterLobby = 8
 };
 
+// Seconds as whole units (1000 for milliseconds), truncated toward zero. A time difference
+// such as 10.0123 - 10.0 comes out a hair below 0.0123 in binary, so a millionth of a unit is
+// forgiven before cutting: 12.3 ms is 123 tenths, not 122.
+inline int32_t WholeUnits(double seconds, double unitsPerSecond) {
+  double units = seconds * unitsPerSecond;
+  return int32_t(units < 0 ? units - 1e-6 : units + 1e-6);
+}
+
 using VexaOnMarkLevelLoadObserver = std::function<void(const std::string& sceneId)>;
 using VexaQualityObserver = std::function<void(const std::string& quality)>;
 using VexaLogObserver =
