@@ -9,7 +9,7 @@ void TesselAccount::GetVerifyCodeStatus(const TesselText& channel, const TesselT
                                         int32_t accountType, int32_t verifyCode, int32_t codeType,
                                         const TesselText& langType, const TesselText& areaCode,
                                         const TesselText& extraJson) {
-  TesselRequest("GetVerifyCodeStatusAdapter", Line("GetVerifyCodeStatusAdapter channel= ", channel),
+  TesselRequest("GetVerifyCodeStatusAdapter", TesselLine("GetVerifyCodeStatusAdapter channel= ", channel),
                 "getVerifyCodeStatusAdapter", channel, account, accountType, verifyCode, codeType,
                 langType, areaCode, extraJson);
 }
@@ -17,7 +17,7 @@ void TesselAccount::GetVerifyCodeStatus(const TesselText& channel, const TesselT
 void TesselAccount::GetRegisterStatus(const TesselText& channel, const TesselText& account,
                                       int32_t accountType, const TesselText& langType,
                                       const TesselText& areaCode, const TesselText& extraJson) {
-  TesselRequest("GetRegisterStatus", Line("GetRegisterStatus channel= ", channel),
+  TesselRequest("GetRegisterStatus", TesselLine("GetRegisterStatus channel= ", channel),
                 "getRegisterStatusAdapter", channel, account, accountType, langType, areaCode,
                 extraJson);
 }
@@ -25,7 +25,7 @@ void TesselAccount::GetRegisterStatus(const TesselText& channel, const TesselTex
 void TesselAccount::GetReceiveEmail(const TesselText& channel, const TesselText& account,
                                     int32_t accountType, const TesselText& langType,
                                     const TesselText& areaCode, const TesselText& extraJson) {
-  TesselRequest("GetReceiveEmail", Line("GetReceiveEmail channel= ", channel),
+  TesselRequest("GetReceiveEmail", TesselLine("GetReceiveEmail channel= ", channel),
                 "getReceiveEmailAdapter", channel, account, accountType, langType, areaCode,
                 extraJson);
 }
@@ -36,7 +36,7 @@ void TesselAccount::Modify(const TesselText& channel, int32_t verifyType, const 
                            int32_t accountTypeModify, const TesselText& areaCodeModify,
                            const TesselText& langType, const TesselText& areaCode,
                            const TesselText& extraJson) {
-  TesselRequest("Modify", Line("Modify channel= ", channel), "modifyAdapter", channel, verifyType,
+  TesselRequest("Modify", TesselLine("Modify channel= ", channel), "modifyAdapter", channel, verifyType,
                 account, accountType, verifyCode, verifyCodeModify, password, accountModify,
                 accountTypeModify, areaCodeModify, langType, areaCode, extraJson);
 }
@@ -45,7 +45,7 @@ void TesselAccount::RequestVerifyCode(const TesselText& channel, const TesselTex
                                       int32_t codeType, int32_t accountType,
                                       const TesselText& langType, const TesselText& areaCode,
                                       const TesselText& extraJson) {
-  TesselRequest("RequestVerifyCode", Line("RequestVerifyCode channel= ", channel),
+  TesselRequest("RequestVerifyCode", TesselLine("RequestVerifyCode channel= ", channel),
                 "requestVerifyCodeAdapter", channel, account, codeType, accountType, langType,
                 areaCode, extraJson);
 }
@@ -55,7 +55,7 @@ void TesselAccount::ResetPassword(const TesselText& channel, int32_t verifyType,
                                   const TesselText& oldPassword, int32_t accountType,
                                   int32_t verifyCode, const TesselText& langType,
                                   const TesselText& areaCode, const TesselText& extraJson) {
-  TesselRequest("ResetPassword", Line("ResetPassword channel= ", channel), "resetPasswordAdapter",
+  TesselRequest("ResetPassword", TesselLine("ResetPassword channel= ", channel), "resetPasswordAdapter",
                 channel, verifyType, account, password, oldPassword, accountType, verifyCode,
                 langType, areaCode, extraJson);
 }
@@ -64,7 +64,7 @@ void TesselAccount::VerifyPassword(const TesselText& channel, const TesselText& 
                                    const TesselText& password, int32_t accountType,
                                    const TesselText& langType, const TesselText& areaCode,
                                    const TesselText& extraJson) {
-  TesselRequest("VerifyPassword", Line("VerifyPassword channel= ", channel),
+  TesselRequest("VerifyPassword", TesselLine("VerifyPassword channel= ", channel),
                 "verifyPasswordAdapter", channel, account, password, accountType, langType,
                 areaCode, extraJson);
 }

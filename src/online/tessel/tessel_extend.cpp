@@ -9,7 +9,7 @@ std::string TesselExtend::Invoke(const TesselText& channel, const TesselText& ex
                                  const TesselText& paramsJson) {
   return TesselRequestFor(
              "TesselExtend Invoke", TesselText(""),
-             Line("Extend Invoke channel=", channel, " extendMethodName=", extendMethodName,
+             TesselLine("Extend Invoke channel=", channel, " extendMethodName=", extendMethodName,
                   " paramsJson=", paramsJson),
              "extendInvokeAdapter", channel, extendMethodName, paramsJson)
       .value_or("");

@@ -10,7 +10,7 @@ void SendInfo(const char* operation, const char* entry, const TesselFriendReqInf
               const TesselText& channel) {
   TesselGuard(operation, [&] {
     TesselText infoJson = TextForm(info, "info");
-    TesselLog::Log(Line(operation, " infoJson=", infoJson, " channel=", channel));
+    TesselLog::Log(TesselLine(operation, " infoJson=", infoJson, " channel=", channel));
     tessel_native::Call(entry, infoJson, channel);
   });
 }
@@ -32,7 +32,7 @@ void TesselFriend::QueryFriends(int32_t page, int32_t count, bool isInGame,
                                 const TesselText& channel, const TesselText& subChannel,
                                 const TesselText& extraJson) {
   TesselRequest("QueryFriends",
-                Line("QueryFriends page=", page, " count=", count, " isInGame=", isInGame,
+                TesselLine("QueryFriends page=", page, " count=", count, " isInGame=", isInGame,
                      " channel=", channel, " subChannel=", subChannel, " extraJson=", extraJson),
                 "queryFriendsAdapter", page, count, isInGame, channel, subChannel, extraJson);
 }

@@ -6,25 +6,25 @@
 namespace sg {
 
 void TesselGame::Setup(const TesselText& channel, const TesselText& extraJson) {
-  TesselRequest("Setup", Line("Setup channel=", channel, " extra=", extraJson), "setupAdapter",
+  TesselRequest("Setup", TesselLine("Setup channel=", channel, " extra=", extraJson), "setupAdapter",
                 channel, extraJson);
 }
 
 void TesselGame::ShowAchievement(const TesselText& channel, const TesselText& extraJson) {
-  TesselRequest("ShowAchievement", Line("ShowAchievement channel=", channel, " extra=", extraJson),
+  TesselRequest("ShowAchievement", TesselLine("ShowAchievement channel=", channel, " extra=", extraJson),
                 "showAchievementAdapter", channel, extraJson);
 }
 
 void TesselGame::ShowLeaderBoard(const TesselText& board, const TesselText& channel,
                                  const TesselText& extraJson) {
-  TesselRequest("ShowLeaderBoard", Line("ShowLeaderBoard board=", board, " extraJson=", extraJson),
+  TesselRequest("ShowLeaderBoard", TesselLine("ShowLeaderBoard board=", board, " extraJson=", extraJson),
                 "showLeaderBoardAdapter", board, channel, extraJson);
 }
 
 void TesselGame::SetScore(const TesselText& board, int32_t score, const TesselText& channel,
                           const TesselText& extraJson) {
   TesselRequest("SetScore",
-                Line("SetScore board=", board, " score=", score, " channel=", channel,
+                TesselLine("SetScore board=", board, " score=", score, " channel=", channel,
                      " extraJson=", extraJson),
                 "setScoreAdapter", board, score, channel, extraJson);
 }
@@ -32,7 +32,7 @@ void TesselGame::SetScore(const TesselText& board, int32_t score, const TesselTe
 void TesselGame::UnlockAchievement(const TesselText& achieve, double count,
                                    const TesselText& channel, const TesselText& extraJson) {
   TesselRequest("UnlockAchievement",
-                Line("UnlockAchievement achieve=", achieve, " count=", count, " channel=", channel,
+                TesselLine("UnlockAchievement achieve=", achieve, " count=", count, " channel=", channel,
                      " extraJson=", extraJson),
                 "unlockAchievementAdapter", achieve, count, channel, extraJson);
 }

@@ -10,7 +10,7 @@ void TesselGroup::CreateGroup(const TesselText& unionID, const TesselText& union
                               const TesselText& roleName, const TesselText& zoneID,
                               const TesselText& roleID, const TesselText& extraJson) {
   TesselRequest("CreateGroup",
-                Line("CreateGroup  unionID=", unionID, " unionName=", unionName,
+                TesselLine("CreateGroup  unionID=", unionID, " unionName=", unionName,
                      " roleName=", roleName, " zoneID=", zoneID, " roleID=", roleID,
                      " extraJson=", extraJson),
                 "createGroupAdapter", unionID, unionName, roleName, zoneID, roleID, extraJson);
@@ -20,7 +20,7 @@ void TesselGroup::BindGroup(const TesselText& unionID, const TesselText& zoneID,
                             const TesselText& roleID, const TesselText& groupID,
                             const TesselText& groupName, const TesselText& extraJson) {
   TesselRequest("BindGroup",
-                Line("BindGroup  unionID=", unionID, " zoneID=", zoneID, " roleID=", roleID,
+                TesselLine("BindGroup  unionID=", unionID, " zoneID=", zoneID, " roleID=", roleID,
                      " groupID=", groupID, " groupName=", groupName, " extraJson=", extraJson),
                 "bindGroupAdapter", unionID, zoneID, roleID, groupID, groupName, extraJson);
 }
@@ -29,7 +29,7 @@ void TesselGroup::UnbindGroup(const TesselText& unionID, const TesselText& union
                               const TesselText& zoneID, const TesselText& roleID,
                               const TesselText& extraJson) {
   TesselRequest("UnbindGroup",
-                Line("UnbindGroup  unionID=", unionID, " unionName=", unionName, " zoneID=", zoneID,
+                TesselLine("UnbindGroup  unionID=", unionID, " unionName=", unionName, " zoneID=", zoneID,
                      " roleID=", roleID, " extraJson=", extraJson),
                 "unbindGroupAdapter", unionID, unionName, zoneID, roleID, extraJson);
 }
@@ -39,7 +39,7 @@ void TesselGroup::RemindToBindGroup(const TesselText& unionID, const TesselText&
                                     const TesselText& leaderOpenID, const TesselText& leaderRoleID,
                                     const TesselText& extraJson) {
   TesselRequest("RemindToBindGroup",
-                Line("RemindToBindGroup  unionID=", unionID, " zoneID=", zoneID, " roleID=", roleID,
+                TesselLine("RemindToBindGroup  unionID=", unionID, " zoneID=", zoneID, " roleID=", roleID,
                      " roleName=", roleName, " leaderOpenID=", leaderOpenID,
                      " leaderRoleID=", leaderRoleID, " extraJson=", extraJson),
                 "remindToBindGroupAdapter", unionID, zoneID, roleID, roleName, leaderOpenID,
@@ -53,14 +53,14 @@ void TesselGroup::GetGroupList() {
 void TesselGroup::GetGroupState(const TesselText& unionID, const TesselText& zoneID,
                                 const TesselText& extraJson) {
   TesselRequest("GetGroupState",
-                Line("GetGroupState  unionID=", unionID, " zoneID=", zoneID,
+                TesselLine("GetGroupState  unionID=", unionID, " zoneID=", zoneID,
                      " extraJson=", extraJson),
                 "getGroupStateAdapter", unionID, zoneID, extraJson);
 }
 
 void TesselGroup::GetGroupRelation(const TesselText& targetID, const TesselText& extraJson) {
   TesselRequest("GetGroupRelation",
-                Line("GetGroupRelation  targetID=", targetID, " extraJson=", extraJson),
+                TesselLine("GetGroupRelation  targetID=", targetID, " extraJson=", extraJson),
                 "getGroupRelationAdapter", targetID, extraJson);
 }
 
@@ -68,7 +68,7 @@ void TesselGroup::JoinGroup(const TesselText& unionID, const TesselText& zoneID,
                             const TesselText& roleID, const TesselText& groupID,
                             const TesselText& extraJson) {
   TesselRequest("JoinGroup",
-                Line("JoinGroup  unionID=", unionID, " zoneID=", zoneID, " roleID=", roleID,
+                TesselLine("JoinGroup  unionID=", unionID, " zoneID=", zoneID, " roleID=", roleID,
                      " groupID=", groupID, " extraJson=", extraJson),
                 "joinGroupAdapter", unionID, zoneID, roleID, groupID, extraJson);
 }
@@ -77,7 +77,7 @@ void TesselGroup::SendGroupMessage(const TesselGroupMessage* groupMessage,
                                    const TesselText& unionID) {
   TesselGuard("SendGroupMessage", [&] {
     TesselText groupMessageJson = TextForm(groupMessage, "groupMessage");
-    TesselLog::Log(Line("SendGroupMessage  groupMessageJson=", groupMessageJson,
+    TesselLog::Log(TesselLine("SendGroupMessage  groupMessageJson=", groupMessageJson,
                         " unionID=", unionID));
     tessel_native::Call("sendGroupMessageAdapter", groupMessageJson, unionID);
   });

@@ -9,7 +9,7 @@ TesselText TesselNotice::LoadNoticeData(const TesselText& noticeGroup, const Tes
                                         int32_t region, const TesselText& partition,
                                         const TesselText& extraJson) {
   return TesselRequestFor("LoadNoticeData", TesselText(),
-                          Line("LoadNoticeData noticeGroup=", noticeGroup, " language=", language,
+                          TesselLine("LoadNoticeData noticeGroup=", noticeGroup, " language=", language,
                                " region=", region, " partition=", partition,
                                " extraJson=", extraJson),
                           "loadNoticeDataAdapter", noticeGroup, language, region, partition,

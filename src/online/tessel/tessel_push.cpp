@@ -6,32 +6,32 @@
 namespace sg {
 
 void TesselPush::RegisterPush(const TesselText& channel, const TesselText& account) {
-  TesselRequest("RegisterPush", Line("RegisterPush channel=", channel, " account=", account),
+  TesselRequest("RegisterPush", TesselLine("RegisterPush channel=", channel, " account=", account),
                 "registerPushAdapter", channel, account);
 }
 
 void TesselPush::UnregisterPush(const TesselText& channel) {
-  TesselRequest("UnregisterPush", Line("UnregisterPush channel=", channel),
+  TesselRequest("UnregisterPush", TesselLine("UnregisterPush channel=", channel),
                 "unregisterPushAdapter", channel);
 }
 
 void TesselPush::SetTag(const TesselText& channel, const TesselText& tag) {
-  TesselRequest("SetTag", Line("SetTag channel=", channel, " tag=", tag), "setTagAdapter", channel,
+  TesselRequest("SetTag", TesselLine("SetTag channel=", channel, " tag=", tag), "setTagAdapter", channel,
                 tag);
 }
 
 void TesselPush::DeleteTag(const TesselText& channel, const TesselText& tag) {
-  TesselRequest("DeleteTag", Line("DeleteTag channel=", channel, " tag=", tag), "deleteTagAdapter",
+  TesselRequest("DeleteTag", TesselLine("DeleteTag channel=", channel, " tag=", tag), "deleteTagAdapter",
                 channel, tag);
 }
 
 void TesselPush::SetAccount(const TesselText& channel, const TesselText& account) {
-  TesselRequest("SetAccount", Line("SetAccount channel=", channel, " account=", account),
+  TesselRequest("SetAccount", TesselLine("SetAccount channel=", channel, " account=", account),
                 "setAccountAdapter", channel, account);
 }
 
 void TesselPush::DeleteAccount(const TesselText& channel, const TesselText& account) {
-  TesselRequest("DeleteAccount", Line("DeleteAccount channel=", channel, " account=", account),
+  TesselRequest("DeleteAccount", TesselLine("DeleteAccount channel=", channel, " account=", account),
                 "deleteAccountAdapter", channel, account);
 }
 
@@ -39,7 +39,7 @@ void TesselPush::AddLocalNotification(const TesselText& channel,
                                       const TesselLocalNotification* localNotification) {
   TesselGuard("AddLocalNotification", [&] {
     TesselText localNotificationJson = TextForm(localNotification, "localNotification");
-    TesselLog::Log(Line("AddLocalNotification channel=", channel,
+    TesselLog::Log(TesselLine("AddLocalNotification channel=", channel,
                         " localNotificationJson=", localNotificationJson));
     // Here the channel comes first.
     tessel_native::Call("addLocalNotificationAdapter", channel, localNotificationJson);
@@ -47,7 +47,7 @@ void TesselPush::AddLocalNotification(const TesselText& channel,
 }
 
 void TesselPush::ClearLocalNotifications(const TesselText& channel) {
-  TesselRequest("ClearLocalNotifications", Line("ClearLocalNotifications channel=", channel),
+  TesselRequest("ClearLocalNotifications", TesselLine("ClearLocalNotifications channel=", channel),
                 "clearLocalNotificationsAdapter", channel);
 }
 

@@ -5,7 +5,7 @@
 namespace sg {
 
 bool TesselReport::Init(const TesselText& channel) {
-  return TesselRequestFor("Init", false, Line("Init channel=", channel), "reportInitAdapter",
+  return TesselRequestFor("Init", false, TesselLine("Init channel=", channel), "reportInitAdapter",
                           channel);
 }
 
@@ -14,7 +14,7 @@ void TesselReport::ReportEvent(const TesselText& eventName,
                                const TesselText& spChannels, bool isRealTime) {
   TesselGuard("ReportEvent", [&] {
     TesselText paramsJson = json_convert::From(TextMap(paramsDic.begin(), paramsDic.end())).dump();
-    TesselLog::Log(Line("ReportEvent eventName=", eventName, " paramsJson=", paramsJson,
+    TesselLog::Log(TesselLine("ReportEvent eventName=", eventName, " paramsJson=", paramsJson,
                         " spChannels=", spChannels, " isRealTime=", isRealTime));
     tessel_native::Call("reportEventAdapter", eventName, paramsJson, spChannels, isRealTime);
   });
@@ -26,14 +26,14 @@ void TesselReport::SetPushToken(const TesselText& pushToken) {
 
 std::string TesselReport::GetInstanceID(const TesselText& channel) {
   return TesselRequestFor("GetInstanceID", TesselText(""),
-                          Line("GetInstanceID channel = ", channel), "getInstanceIDAdapter",
+                          TesselLine("GetInstanceID channel = ", channel), "getInstanceIDAdapter",
                           channel)
       .value_or("");
 }
 
 void TesselSensitive::SetCouldCollectSensitiveInfo(bool couldCollect) {
   TesselRequest("SetCouldCollectSensitiveInfo",
-                Line("Set could collect sensitive info = ", couldCollect),
+                TesselLine("Set could collect sensitive info = ", couldCollect),
                 "setCouldCollectSensitiveInfoAdapter", couldCollect);
 }
 
@@ -44,7 +44,7 @@ void TesselSensitive::SetSensitiveInfo(const TesselText& jsonInfo) {
 
 void TesselSensitive::SetCollectSensitiveInfo(const TesselText& jsonInfo) {
   TesselRequest("SetCollectSensitiveInfo",
-                Line("Set could collect sensitive info single switch = ", jsonInfo),
+                TesselLine("Set could collect sensitive info single switch = ", jsonInfo),
                 "setCollectSensitiveInfoAdapter", jsonInfo);
 }
 

@@ -3,7 +3,7 @@
 // the error line and the operation's default. A module's operation is then one declaration:
 //
 //   void TesselPush::SetTag(const TesselText& channel, const TesselText& tag) {
-//     TesselRequest("SetTag", Line("SetTag channel=", channel, " tag=", tag), "setTagAdapter",
+//     TesselRequest("SetTag", TesselLine("SetTag channel=", channel, " tag=", tag), "setTagAdapter",
 //                   channel, tag);
 //   }
 #pragma once
@@ -33,7 +33,7 @@ inline std::string Of(double v) { return json_convert::From(v).dump(); }
 }  // namespace tessel_line
 
 template <class... Parts>
-std::string Line(const Parts&... parts) {
+std::string TesselLine(const Parts&... parts) {
   return (std::string() + ... + tessel_line::Of(parts));
 }
 
