@@ -10,32 +10,31 @@
 #include <utility>
 #include <vector>
 
+#include "../common/call_journal.h"
+
 #define APM_ENTRY extern "C" __attribute__((visibility("default")))
 
 namespace {
 using Json = nlohmann::ordered_json;
+using sg::standin::Note;
+using namespace sg::standin::typed;
+Json Str(const char* t) { return sg::standin::typed::S(t); }
 
 struct State {
   std::mutex mutex;
-  Json calls = Json::array();
   int32_t cpuFlag = 0, gpuFlag = 0, cpuTemp = 41;
 };
 State& S() {
   static auto* state = new State;
   return *state;
 }
-Json Str(const char* t) { return t ? Json("s:" + std::string(t)) : Json(); }
-Json I(int64_t v) { return "i:" + std::to_string(v); }
-Json F(float v) { return "f:" + Json(v).dump(); }
-void Note(const char* entry, std::vector<Json> args) {
-  std::lock_guard lock(S().mutex);
-  S().calls.push_back({{"entry", entry}, {"args", Json(std::move(args))}});
-}
 void StartTiming(int32_t eventId) { Note("StartTiming", {I(eventId)}); }
 void EndTiming(int32_t eventId) { Note("EndTiming", {I(eventId)}); }
 }  // namespace
 
-APM_ENTRY void vexaNativePostFrame(int32_t frametime) { Note("vexaNativePostFrame", {I(frametime)}); }
+APM_ENTRY void vexaNativePostFrame(int32_t frametime) {
+  Note("vexaNativePostFrame", {I(frametime)});
+}
 APM_ENTRY void vexaNativePostCoordinate(float x, float y, float z, float pitch, float yaw,
                                         float roll) {
   Note("vexaNativePostCoordinate", {F(x), F(y), F(z), F(pitch), F(yaw), F(roll)});
@@ -104,11 +103,11 @@ APM_ENTRY char* standin_apm_side_door(const char* json) {
   if (!doc.is_object()) return strdup(R"({"ok":false})");
   std::lock_guard lock(S().mutex);
   if (doc.value("reset", false)) {
-    S().calls = Json::array();
+    sg::standin::CallJournal::Get().Take();
     S().cpuFlag = S().gpuFlag = 0;
   }
   if (doc.contains("cpu_flag")) S().cpuFlag = doc["cpu_flag"].get<int32_t>();
   if (doc.contains("gpu_flag")) S().gpuFlag = doc["gpu_flag"].get<int32_t>();
-  if (doc.value("take_calls", false)) out["calls"] = std::exchange(S().calls, Json::array());
+  if (doc.value("take_calls", false)) out["calls"] = sg::standin::CallJournal::Get().Take();
   return strdup(out.dump().c_str());
 }

@@ -14,15 +14,19 @@
 #include <utility>
 #include <vector>
 
+#include "../common/call_journal.h"
+
 #define CORE_ENTRY extern "C" __attribute__((visibility("default")))
 
 namespace {
 using Json = nlohmann::ordered_json;
+using sg::standin::Note;
+using namespace sg::standin::typed;
+Json Str(const char* t) { return sg::standin::typed::S(t); }
 using Refreshed = void (*)(const char*);
 
 struct State {
   std::mutex mutex;
-  Json calls = Json::array();
   Json config = Json::object();
   std::atomic<Refreshed> refreshed{nullptr};
   int traces = 0;
@@ -32,13 +36,6 @@ State& S() {
   return *state;
 }
 
-Json Str(const char* t) { return t ? Json("s:" + std::string(t)) : Json(); }
-Json I(int64_t v) { return "i:" + std::to_string(v); }
-Json D(double v) { return "d:" + Json(v).dump(); }
-void Note(const char* entry, std::vector<Json> args) {
-  std::lock_guard lock(S().mutex);
-  S().calls.push_back({{"entry", entry}, {"args", Json(std::move(args))}});
-}
 Json Value(const char* key) {
   std::lock_guard lock(S().mutex);
   return key && S().config.contains(key) ? S().config[key] : Json();
@@ -57,7 +54,9 @@ CORE_ENTRY int32_t nimbaracore_init(const uint8_t* data, int32_t size) {
   Note("nimbaracore_init", {data ? Json("bytes") : Json(), I(size)});
   return 0;
 }
-CORE_ENTRY void nimbaracore_setLogLevel(int32_t level) { Note("nimbaracore_setLogLevel", {I(level)}); }
+CORE_ENTRY void nimbaracore_setLogLevel(int32_t level) {
+  Note("nimbaracore_setLogLevel", {I(level)});
+}
 CORE_ENTRY int32_t nimbaracore_configure_seturl(const char* url) {
   Note("nimbaracore_configure_seturl", {Str(url)});
   return url && std::strncmp(url, "https://", 8) == 0 ? 1 : 0;
@@ -147,12 +146,12 @@ CORE_ENTRY char* standin_nimbaracore_side_door(const char* json) {
   {
     std::lock_guard lock(S().mutex);
     if (doc.value("reset", false)) {
-      S().calls = Json::array();
+      sg::standin::CallJournal::Get().Take();
       S().config = Json::object();
     }
     if (doc.contains("config"))
       for (auto& [k, v] : doc["config"].items()) S().config[k] = v;
-    if (doc.value("take_calls", false)) out["calls"] = std::exchange(S().calls, Json::array());
+    if (doc.value("take_calls", false)) out["calls"] = sg::standin::CallJournal::Get().Take();
   }
   if (doc.contains("refresh")) {
     std::string keys = doc["refresh"].get<std::string>();

@@ -16,10 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "../common/call_journal.h"
+
 #define QRA_ENTRY extern "C" __attribute__((visibility("default")))
 
 namespace {
 using Json = nlohmann::ordered_json;
+using sg::standin::Note;
+using namespace sg::standin::typed;
+Json Str(const char* t) { return sg::standin::typed::S(t); }
 using Args = std::vector<Json>;
 
 #pragma pack(push, 1)
@@ -31,7 +36,6 @@ struct UploadResult {
 
 struct State {
   std::mutex mutex;
-  Json calls = Json::array();
   std::deque<std::string> results;
   std::map<std::string, Json> device;
   std::optional<int32_t> failNextUpload;
@@ -41,26 +45,6 @@ State& S() {
   return *state;
 }
 
-// Arguments as the entry received them: "s:text" (null when absent), "i:", "l:", "b:", and
-// "x:" with the bytes in hexadecimal.
-Json Str(const char* t) { return t ? Json("s:" + std::string(t)) : Json(); }
-Json I(int64_t v) { return "i:" + std::to_string(v); }
-Json L(int64_t v) { return "l:" + std::to_string(v); }
-Json B(int32_t v) { return "b:" + std::to_string(v); }
-Json X(const uint8_t* data, int64_t length) {
-  if (!data) return Json();
-  static const char* hex = "0123456789abcdef";
-  std::string out = "x:";
-  for (int64_t i = 0; i < length; ++i) {
-    out += hex[data[i] >> 4];
-    out += hex[data[i] & 15];
-  }
-  return out;
-}
-void Note(const char* entry, Args args) {
-  std::lock_guard lock(S().mutex);
-  S().calls.push_back({{"entry", entry}, {"args", Json(std::move(args))}});
-}
 char* Out(const std::string& s) { return strdup(s.c_str()); }
 
 // An upload's answer now (0 started, or the failure armed by a test) and its result later.
@@ -115,7 +99,8 @@ QRA_ENTRY int32_t qra_upload_file_by_obx(int32_t srcID, const char* name, const 
 }
 QRA_ENTRY int32_t qra_upload_binary_by_obx(int32_t srcID, const char* name, const char* fileName,
                                            const uint8_t* data, int64_t length) {
-  Note("qra_upload_binary_by_obx", {I(srcID), Str(name), Str(fileName), X(data, length), L(length)});
+  Note("qra_upload_binary_by_obx",
+       {I(srcID), Str(name), Str(fileName), X(data, length), L(length)});
   return Upload(srcID, name, fileName, data != nullptr);
 }
 QRA_ENTRY UploadResult* qra_get_upload_file_result() {
@@ -198,7 +183,7 @@ QRA_ENTRY char* standin_quorra_side_door(const char* json) {
   std::lock_guard lock(S().mutex);
   if (!doc.is_object()) return Out(R"({"ok":false})");
   if (doc.value("reset", false)) {
-    S().calls = Json::array();
+    sg::standin::CallJournal::Get().Take();
     S().results.clear();
     S().device.clear();
     S().failNextUpload.reset();
@@ -206,7 +191,7 @@ QRA_ENTRY char* standin_quorra_side_door(const char* json) {
   if (doc.contains("fail_next_upload")) S().failNextUpload = doc["fail_next_upload"].get<int32_t>();
   if (doc.contains("results"))
     for (auto& r : doc["results"]) S().results.push_back(r.get<std::string>());
-  if (doc.value("take_calls", false)) out["calls"] = std::exchange(S().calls, Json::array());
+  if (doc.value("take_calls", false)) out["calls"] = sg::standin::CallJournal::Get().Take();
   out["pending"] = S().results.size();
   return Out(out.dump());
 }

@@ -10,20 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "call_journal.h"
+#include "../common/call_journal.h"
 #include "service.h"
 
 #define CORVO_ENTRY extern "C" __attribute__((visibility("default")))
 
-using sg::standin::CallJournal;
 using sg::standin::Json;
 using sg::standin::Service;
 using namespace sg::standin::typed;
 
 namespace {
-// A list, not a JSON initialiser: one argument stays a list of one.
 using Args = std::vector<Json>;
-void Note(const char* entry, Args args) { CallJournal::Get().Add(entry, Json(std::move(args))); }
+using sg::standin::Note;
 void NotOffered(const char* entry, Args args, int32_t methodId) {
   Note(entry, std::move(args));
   Service::Get().Unsupported(methodId);
@@ -66,10 +64,10 @@ CORVO_ENTRY void modifyAdapter(T channel, int32_t verifyType, T account, int32_t
 CORVO_ENTRY void requestVerifyCodeAdapter(T channel, T account, int32_t codeType,
                                           int32_t accountType, T langType, T areaCode,
                                           T extraJson) {
-  NotOffered("requestVerifyCodeAdapter",
-             {S(channel), S(account), I(codeType), I(accountType), S(langType), S(areaCode),
-              S(extraJson)},
-             1311);
+  NotOffered(
+      "requestVerifyCodeAdapter",
+      {S(channel), S(account), I(codeType), I(accountType), S(langType), S(areaCode), S(extraJson)},
+      1311);
 }
 CORVO_ENTRY void resetPasswordAdapter(T channel, int32_t verifyType, T account, T password,
                                       T oldPassword, int32_t accountType, int32_t verifyCode,
@@ -81,10 +79,10 @@ CORVO_ENTRY void resetPasswordAdapter(T channel, int32_t verifyType, T account, 
 }
 CORVO_ENTRY void verifyPasswordAdapter(T channel, T account, T password, int32_t accountType,
                                        T langType, T areaCode, T extraJson) {
-  NotOffered("verifyPasswordAdapter",
-             {S(channel), S(account), S(password), I(accountType), S(langType), S(areaCode),
-              S(extraJson)},
-             1318);
+  NotOffered(
+      "verifyPasswordAdapter",
+      {S(channel), S(account), S(password), I(accountType), S(langType), S(areaCode), S(extraJson)},
+      1318);
 }
 
 // ---- Extensions -----------------------------------------------------------------------------
@@ -148,8 +146,8 @@ CORVO_ENTRY void unbindGroupAdapter(T unionID, T unionName, T zoneID, T roleID, 
   NotOffered("unbindGroupAdapter", {S(unionID), S(unionName), S(zoneID), S(roleID), S(extraJson)},
              316);
 }
-CORVO_ENTRY void remindToBindGroupAdapter(T unionID, T zoneID, T roleID, T roleName,
-                                          T leaderOpenID, T leaderRoleID, T extraJson) {
+CORVO_ENTRY void remindToBindGroupAdapter(T unionID, T zoneID, T roleID, T roleName, T leaderOpenID,
+                                          T leaderRoleID, T extraJson) {
   NotOffered("remindToBindGroupAdapter",
              {S(unionID), S(zoneID), S(roleID), S(roleName), S(leaderOpenID), S(leaderRoleID),
               S(extraJson)},
@@ -163,8 +161,7 @@ CORVO_ENTRY void getGroupRelationAdapter(T targetID, T extraJson) {
   NotOffered("getGroupRelationAdapter", {S(targetID), S(extraJson)}, 319);
 }
 CORVO_ENTRY void joinGroupAdapter(T unionID, T zoneID, T roleID, T groupID, T extraJson) {
-  NotOffered("joinGroupAdapter", {S(unionID), S(zoneID), S(roleID), S(groupID), S(extraJson)},
-             315);
+  NotOffered("joinGroupAdapter", {S(unionID), S(zoneID), S(roleID), S(groupID), S(extraJson)}, 315);
 }
 CORVO_ENTRY void sendGroupMessageAdapter(T groupMessageJson, T unionID) {
   NotOffered("sendGroupMessageAdapter", {S(groupMessageJson), S(unionID)}, 318);
@@ -173,9 +170,7 @@ CORVO_ENTRY void sendGroupMessageAdapter(T groupMessageJson, T unionID) {
 // ---- Location -------------------------------------------------------------------------------
 
 CORVO_ENTRY void getLocationAdapter() { NotOffered("getLocationAdapter", Args(), 1211); }
-CORVO_ENTRY void clearLocationAdapter() {
-  NotOffered("clearLocationAdapter", Args(), 1212);
-}
+CORVO_ENTRY void clearLocationAdapter() { NotOffered("clearLocationAdapter", Args(), 1212); }
 CORVO_ENTRY void getNearbyAdapter() { NotOffered("getNearbyAdapter", Args(), 1213); }
 CORVO_ENTRY void getIPInfoAdapter() { NotOffered("getIPInfoAdapter", Args(), 1214); }
 

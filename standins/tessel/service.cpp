@@ -7,7 +7,7 @@
 #include <random>
 
 #include "browser.h"
-#include "call_journal.h"
+#include "../common/call_journal.h"
 
 namespace sg::standin {
 namespace fs = std::filesystem;

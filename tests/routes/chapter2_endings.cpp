@@ -54,8 +54,8 @@ void PlayChapter2Ending(Driver& d, int ending, bool piano) {
   if (ending == 3) ThreeThings(d);
   TalkUntilScene(d, "Title", 90s);
   std::string seen = d.SavedString("Chapter2_EndingData");
-  d.Expect(seen.size() == 3 && seen[size_t(ending - 1)] == '1', "ending " + std::to_string(ending) +
-                                                                    " marked in the save: " + seen);
+  d.Expect(seen.size() == 3 && seen[size_t(ending - 1)] == '1',
+           "ending " + std::to_string(ending) + " marked in the save: " + seen);
 }
 
 namespace {

@@ -21,8 +21,8 @@ inline constexpr const char* kEnginePlayerClass = "sg.engine.GamePlayer";
 
 class HostObject;
 // A boxed value; an absent object or no result is the monostate.
-using HostValue =
-    std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, std::shared_ptr<HostObject>>;
+using HostValue = std::variant<std::monostate, bool, int32_t, int64_t, float, std::string,
+                               std::shared_ptr<HostObject>>;
 using HostArgs = std::vector<HostValue>;
 
 class HostObject {

@@ -9,8 +9,7 @@ std::mutex& PluginMutex() {
   return mutex;
 }
 std::shared_ptr<RenderPlugin>& Current() {
-  static auto* plugin =
-      new std::shared_ptr<RenderPlugin>(std::make_shared<DesktopRenderPlugin>());
+  static auto* plugin = new std::shared_ptr<RenderPlugin>(std::make_shared<DesktopRenderPlugin>());
   return *plugin;
 }
 }  // namespace

@@ -30,7 +30,9 @@ class RenderCommandBuffer {
  public:
   explicit RenderCommandBuffer(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
-  void IssuePluginEvent(RenderEventFunc func, int32_t eventId) { events_.emplace_back(func, eventId); }
+  void IssuePluginEvent(RenderEventFunc func, int32_t eventId) {
+    events_.emplace_back(func, eventId);
+  }
   const std::vector<std::pair<RenderEventFunc, int32_t>>& events() const { return events_; }
 
  private:

@@ -171,7 +171,9 @@ void Application::ForEachLive(Fn&& fn) {
   // Nothing is destroyed before the frame's end, so the pointers hold for this step.
   // Sorted as they are inserted; equal orders keep the order of making.
   ordered_.clear();
-  auto earlier = [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); };
+  auto earlier = [](Component* a, Component* b) {
+    return a->executionOrder() < b->executionOrder();
+  };
   for (size_t i = 0; i < count; ++i)
     if (Component* c = live_[i].get(); runs(c) && c->executionOrder() > 0)
       ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), c, earlier), c);

@@ -19,7 +19,7 @@ void CloudSave::OnFlushed(std::function<void(int, const std::string&)> handler) 
 }
 
 void TesselAccountLink::Logout(const std::string& channel, const std::string& subChannel,
-                           bool channelOnly) {
+                               bool channelOnly) {
   TesselLogin::Logout(channel, subChannel, channelOnly);
 }
 

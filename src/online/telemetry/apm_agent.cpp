@@ -75,10 +75,9 @@ void ApmAgent::PostEngineMetaInfo() {
   if (!agent) return;
   try {
     GraphicsDeviceInfo g = render_plugin()->DeviceInfo();
-    agent->Call("setEngineMetaInfo",
-                {int32_t{1}, g.engineVersion, g.deviceType, g.vendor, g.name, g.version,
-                 g.memorySize, int32_t{g.multiThreaded ? 1 : 0}, g.renderTargetCount,
-                 int32_t{IsGles(g.deviceType) ? 1 : 0}});
+    agent->Call("setEngineMetaInfo", {int32_t{1}, g.engineVersion, g.deviceType, g.vendor, g.name,
+                                      g.version, g.memorySize, int32_t{g.multiThreaded ? 1 : 0},
+                                      g.renderTargetCount, int32_t{IsGles(g.deviceType) ? 1 : 0}});
   } catch (const std::exception& e) {
     log::Error(std::string(e.what()) + "\n" + typeid(e).name());
   }
@@ -177,8 +176,7 @@ void ApmAgent::PostFrame() {
   Get<void (*)(int32_t)>("vexaNativePostFrame")(WholeUnits(app().clock().deltaTime, 1000));
 }
 
-void ApmAgent::PostCoordinate(int32_t x, int32_t y, int32_t z, float pitch, float yaw,
-                              float roll) {
+void ApmAgent::PostCoordinate(int32_t x, int32_t y, int32_t z, float pitch, float yaw, float roll) {
   if (!Agent()) return;
   Get<void (*)(float, float, float, float, float, float)>("vexaNativePostCoordinate")(
       float(x), float(y), float(z), pitch, yaw, roll);
@@ -248,7 +246,7 @@ void ApmAgent::PostValueI(const std::string& category, const std::string& key, i
 void ApmAgent::PostValueS(const std::string& category, const std::string& key,
                           const std::string& value) {
   Get<void (*)(Text, Text, Text)>("vexaNativePostV1S")(category.c_str(), key.c_str(),
-                                                      value.c_str());
+                                                       value.c_str());
 }
 void ApmAgent::PostValueCoordinate(const std::string& category, const std::string& key, float x,
                                    float y, float z, float pitch, float yaw, float roll) {

@@ -64,8 +64,8 @@ class ApmAgent {
   static void PostFrame();  // with the agent: this frame's time in whole milliseconds
   static void PostCoordinate(int32_t x, int32_t y, int32_t z, float pitch, float yaw, float roll);
   static void InvokeCpuAffinity();
-  static void PostCpuTime(int32_t x, int32_t y);        // in the level state only
-  static void SetAppPauseState(int32_t flag);           // in the level state only
+  static void PostCpuTime(int32_t x, int32_t y);  // in the level state only
+  static void SetAppPauseState(int32_t flag);     // in the level state only
   static int32_t GetPostCpuFlag();
   static int32_t GetPostGpuFlag();
   static bool SetPostValueQueueLength(int32_t length);
@@ -76,8 +76,7 @@ class ApmAgent {
   static void PostValueF(const std::string& category, const std::string& key, float a, float b,
                          float c);
   static void PostValueI(const std::string& category, const std::string& key, int32_t a);
-  static void PostValueI(const std::string& category, const std::string& key, int32_t a,
-                         int32_t b);
+  static void PostValueI(const std::string& category, const std::string& key, int32_t a, int32_t b);
   static void PostValueI(const std::string& category, const std::string& key, int32_t a, int32_t b,
                          int32_t c);
   static void PostValueS(const std::string& category, const std::string& key,

@@ -23,7 +23,14 @@ class NimbaraCore {
   void OnApplicationQuit();
 };
 
-enum class ALogPriority : int32_t { Debug = 0, Info = 1, Warning = 2, Event = 3, Error = 4, None = 5 };
+enum class ALogPriority : int32_t {
+  Debug = 0,
+  Info = 1,
+  Warning = 2,
+  Event = 3,
+  Error = 4,
+  None = 5
+};
 
 class NimbaraSDKLog {
  public:

@@ -62,9 +62,7 @@ bool Quorra::WithEncoded(const CustomInfo& info, Send&& send) {
 
 void Quorra::ReleaseInstance() { Get<void (*)()>("qra_release_instance")(); }
 
-std::string Quorra::GetQRAUID() {
-  return std::to_string(Get<uintptr_t (*)()>("qra_get_uid")());
-}
+std::string Quorra::GetQRAUID() { return std::to_string(Get<uintptr_t (*)()>("qra_get_uid")()); }
 
 bool Quorra::Initialize(const std::string& appId, const std::string& appChannel, bool test) {
   return Get<int32_t (*)(Text, Text, int32_t)>("qra_initialize")(appId.c_str(), appChannel.c_str(),
@@ -102,9 +100,9 @@ int32_t Quorra::RealTimeReportEvent(int32_t srcID, const std::string& eventName,
   int32_t result = -1;
   // The library is always told it may go offline, whatever the caller asked.
   WithEncoded(*info, [&](const Bytes& b) {
-    result = Get<int32_t (*)(int32_t, Text, Data, int32_t, int32_t)>(
-        "qra_real_time_report_kv_event")(srcID, eventName.c_str(), b.data(), int32_t(b.size()),
-                                         Flag(true));
+    result =
+        Get<int32_t (*)(int32_t, Text, Data, int32_t, int32_t)>("qra_real_time_report_kv_event")(
+            srcID, eventName.c_str(), b.data(), int32_t(b.size()), Flag(true));
   });
   return result;
 }
@@ -116,8 +114,8 @@ void Quorra::ReportBinary(int32_t srcID, const std::string& eventName, const Byt
       srcID, eventName.c_str(), data->data(), length, Flag(true));
 }
 
-int32_t Quorra::RealTimeReportBinary(int32_t srcID, const std::string& eventName,
-                                     const Bytes* data, int32_t length, bool /*goOffline*/) {
+int32_t Quorra::RealTimeReportBinary(int32_t srcID, const std::string& eventName, const Bytes* data,
+                                     int32_t length, bool /*goOffline*/) {
   if (!data || !Fits(*data, length, "RealTimeReportBinary")) return -1;
   return Get<int32_t (*)(int32_t, Text, Data, int32_t, int32_t)>("qra_real_time_report_bin_event")(
       srcID, eventName.c_str(), data->data(), length, Flag(true));

@@ -28,8 +28,7 @@ class IQuorra {
   virtual void EnableDeviceInfo(bool enable) = 0;
   virtual void EnableHTTPProxy(bool enable) = 0;
   virtual void SetLogLevel(TLogPriority level) = 0;
-  virtual void ReportEvent(int32_t srcID, const std::string& eventName,
-                           const CustomInfo* info) = 0;
+  virtual void ReportEvent(int32_t srcID, const std::string& eventName, const CustomInfo* info) = 0;
   virtual void ReportAppleASAEvent() = 0;
   virtual int32_t RealTimeReportEvent(int32_t srcID, const std::string& eventName,
                                       const CustomInfo* info, bool goOffline) = 0;
@@ -38,8 +37,7 @@ class IQuorra {
   virtual int32_t RealTimeReportBinary(int32_t srcID, const std::string& eventName,
                                        const Bytes* data, int32_t length, bool goOffline) = 0;
   virtual void UploadFile(int32_t srcID, const std::string& eventName, const Bytes* data,
-                          int32_t length, const std::string& destFileName,
-                          bool forceSaveToOBX) = 0;
+                          int32_t length, const std::string& destFileName, bool forceSaveToOBX) = 0;
   virtual int32_t UploadFileByOBX(int32_t srcID, const std::string& eventName,
                                   const std::string& fileName, const std::string& filePath,
                                   std::shared_ptr<IQuorraObserver> observer) = 0;

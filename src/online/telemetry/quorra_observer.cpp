@@ -75,7 +75,8 @@ void QuorraOberverManager::PostNotifyUploadResult(const std::string& text) {
     std::string eventName = name("qra_eventName"), fileName = name("qra_fileName");
     if (!Valid(srcID, eventName, fileName)) return;
     std::optional<OBXFileData> entry = PopOBXFileData(srcID, eventName, fileName);
-    if (entry && entry->mCallback) entry->mCallback->OnFileNotify(srcID, eventName, fileName, result);
+    if (entry && entry->mCallback)
+      entry->mCallback->OnFileNotify(srcID, eventName, fileName, result);
   } catch (const std::exception& e) {
     std::string message = e.what();
     if (!message.empty()) TLog::TError("json serila error, " + message);

@@ -60,9 +60,11 @@ double RemoteConfig::GetDouble(const std::string& key, double defaultValue) {
 
 std::string RemoteConfig::GetString(const std::string& key, const std::string& defaultValue) {
   auto entry = Get<int32_t (*)(Text, char*, int32_t, Text)>("rivo_remoteconfig_GetString");
-  return Buffered(kStringCapacity, [&](char* buffer, int32_t capacity) {
-           return entry(key.c_str(), buffer, capacity, defaultValue.c_str()) != 0;
-         }).value_or("");
+  return Buffered(kStringCapacity,
+                  [&](char* buffer, int32_t capacity) {
+                    return entry(key.c_str(), buffer, capacity, defaultValue.c_str()) != 0;
+                  })
+      .value_or("");
 }
 
 TraceService& TraceService::Instance() {

@@ -66,7 +66,7 @@ std::string CorvoEditorData::GetData(const std::string& path) {
   TesselLog::Log("File Not Exist, " + path);
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
-  std::ofstream(file, std::ios::binary);
+  std::ofstream created(file, std::ios::binary);  // empty, for the developer to fill
   return "";
 }
 

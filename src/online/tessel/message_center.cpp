@@ -70,20 +70,13 @@ Handler HandlerFor(int32_t id) {
   if (IsOneOf(id, {511, 512, 513, 514, 520, 521})) return &TesselPush::OnPushBaseRet;
   if (IsOneOf(id, {1311, 1312, 1313, 1315, 1316, 1317, 1318})) return &TesselAccount::OnAccountRet;
   static constexpr Route ranges[] = {
-      {213, 213, &TesselFriend::OnFriendQueryFriend},
-      {311, 319, &TesselGroup::OnGroupRet},
-      {411, 415, &TesselWebView::OnWebViewRet},
-      {515, 519, &TesselPush::OnPushRet},
-      {611, 611, &TesselNotice::OnNoticeRet},
-      {711, 715, &TesselGame::OnGameRet},
-      {911, 912, &TesselTools::OnToolsRet},
-      {913, 913, &TesselTools::OnToolsFreeFlowRet},
-      {914, 914, &TesselTools::OnToolsRet},
-      {1111, 1111, &TesselExtend::OnExtendRet},
-      {1211, 1211, &TesselLBS::OnLBSLocationRet},
-      {1212, 1212, &TesselLBS::OnLBSBaseRet},
-      {1213, 1213, &TesselLBS::OnLBSRelationRet},
-      {1214, 1214, &TesselLBS::OnLBSIPInfoRet},
+      {213, 213, &TesselFriend::OnFriendQueryFriend}, {311, 319, &TesselGroup::OnGroupRet},
+      {411, 415, &TesselWebView::OnWebViewRet},       {515, 519, &TesselPush::OnPushRet},
+      {611, 611, &TesselNotice::OnNoticeRet},         {711, 715, &TesselGame::OnGameRet},
+      {911, 912, &TesselTools::OnToolsRet},           {913, 913, &TesselTools::OnToolsFreeFlowRet},
+      {914, 914, &TesselTools::OnToolsRet},           {1111, 1111, &TesselExtend::OnExtendRet},
+      {1211, 1211, &TesselLBS::OnLBSLocationRet},     {1212, 1212, &TesselLBS::OnLBSBaseRet},
+      {1213, 1213, &TesselLBS::OnLBSRelationRet},     {1214, 1214, &TesselLBS::OnLBSIPInfoRet},
   };
   for (const Route& r : ranges)
     if (id >= r.first && id <= r.last) return r.handler;

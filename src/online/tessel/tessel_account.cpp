@@ -9,7 +9,8 @@ void TesselAccount::GetVerifyCodeStatus(const TesselText& channel, const TesselT
                                         int32_t accountType, int32_t verifyCode, int32_t codeType,
                                         const TesselText& langType, const TesselText& areaCode,
                                         const TesselText& extraJson) {
-  TesselRequest("GetVerifyCodeStatusAdapter", TesselLine("GetVerifyCodeStatusAdapter channel= ", channel),
+  TesselRequest("GetVerifyCodeStatusAdapter",
+                TesselLine("GetVerifyCodeStatusAdapter channel= ", channel),
                 "getVerifyCodeStatusAdapter", channel, account, accountType, verifyCode, codeType,
                 langType, areaCode, extraJson);
 }
@@ -36,9 +37,9 @@ void TesselAccount::Modify(const TesselText& channel, int32_t verifyType, const 
                            int32_t accountTypeModify, const TesselText& areaCodeModify,
                            const TesselText& langType, const TesselText& areaCode,
                            const TesselText& extraJson) {
-  TesselRequest("Modify", TesselLine("Modify channel= ", channel), "modifyAdapter", channel, verifyType,
-                account, accountType, verifyCode, verifyCodeModify, password, accountModify,
-                accountTypeModify, areaCodeModify, langType, areaCode, extraJson);
+  TesselRequest("Modify", TesselLine("Modify channel= ", channel), "modifyAdapter", channel,
+                verifyType, account, accountType, verifyCode, verifyCodeModify, password,
+                accountModify, accountTypeModify, areaCodeModify, langType, areaCode, extraJson);
 }
 
 void TesselAccount::RequestVerifyCode(const TesselText& channel, const TesselText& account,
@@ -55,9 +56,9 @@ void TesselAccount::ResetPassword(const TesselText& channel, int32_t verifyType,
                                   const TesselText& oldPassword, int32_t accountType,
                                   int32_t verifyCode, const TesselText& langType,
                                   const TesselText& areaCode, const TesselText& extraJson) {
-  TesselRequest("ResetPassword", TesselLine("ResetPassword channel= ", channel), "resetPasswordAdapter",
-                channel, verifyType, account, password, oldPassword, accountType, verifyCode,
-                langType, areaCode, extraJson);
+  TesselRequest("ResetPassword", TesselLine("ResetPassword channel= ", channel),
+                "resetPasswordAdapter", channel, verifyType, account, password, oldPassword,
+                accountType, verifyCode, langType, areaCode, extraJson);
 }
 
 void TesselAccount::VerifyPassword(const TesselText& channel, const TesselText& account,

@@ -7,11 +7,10 @@ namespace sg {
 
 std::string TesselExtend::Invoke(const TesselText& channel, const TesselText& extendMethodName,
                                  const TesselText& paramsJson) {
-  return TesselRequestFor(
-             "TesselExtend Invoke", TesselText(""),
-             TesselLine("Extend Invoke channel=", channel, " extendMethodName=", extendMethodName,
-                  " paramsJson=", paramsJson),
-             "extendInvokeAdapter", channel, extendMethodName, paramsJson)
+  return TesselRequestFor("TesselExtend Invoke", TesselText(""),
+                          TesselLine("Extend Invoke channel=", channel, " extendMethodName=",
+                                     extendMethodName, " paramsJson=", paramsJson),
+                          "extendInvokeAdapter", channel, extendMethodName, paramsJson)
       .value_or("");
 }
 

@@ -31,10 +31,11 @@ void TesselFriend::AddFriend(const TesselFriendReqInfo* info, const TesselText& 
 void TesselFriend::QueryFriends(int32_t page, int32_t count, bool isInGame,
                                 const TesselText& channel, const TesselText& subChannel,
                                 const TesselText& extraJson) {
-  TesselRequest("QueryFriends",
-                TesselLine("QueryFriends page=", page, " count=", count, " isInGame=", isInGame,
-                     " channel=", channel, " subChannel=", subChannel, " extraJson=", extraJson),
-                "queryFriendsAdapter", page, count, isInGame, channel, subChannel, extraJson);
+  TesselRequest(
+      "QueryFriends",
+      TesselLine("QueryFriends page=", page, " count=", count, " isInGame=", isInGame,
+                 " channel=", channel, " subChannel=", subChannel, " extraJson=", extraJson),
+      "queryFriendsAdapter", page, count, isInGame, channel, subChannel, extraJson);
 }
 
 void TesselFriend::OnFriendMessage(const TesselText& json) {

@@ -6,18 +6,20 @@
 namespace sg {
 
 void TesselGame::Setup(const TesselText& channel, const TesselText& extraJson) {
-  TesselRequest("Setup", TesselLine("Setup channel=", channel, " extra=", extraJson), "setupAdapter",
-                channel, extraJson);
+  TesselRequest("Setup", TesselLine("Setup channel=", channel, " extra=", extraJson),
+                "setupAdapter", channel, extraJson);
 }
 
 void TesselGame::ShowAchievement(const TesselText& channel, const TesselText& extraJson) {
-  TesselRequest("ShowAchievement", TesselLine("ShowAchievement channel=", channel, " extra=", extraJson),
+  TesselRequest("ShowAchievement",
+                TesselLine("ShowAchievement channel=", channel, " extra=", extraJson),
                 "showAchievementAdapter", channel, extraJson);
 }
 
 void TesselGame::ShowLeaderBoard(const TesselText& board, const TesselText& channel,
                                  const TesselText& extraJson) {
-  TesselRequest("ShowLeaderBoard", TesselLine("ShowLeaderBoard board=", board, " extraJson=", extraJson),
+  TesselRequest("ShowLeaderBoard",
+                TesselLine("ShowLeaderBoard board=", board, " extraJson=", extraJson),
                 "showLeaderBoardAdapter", board, channel, extraJson);
 }
 
@@ -25,15 +27,15 @@ void TesselGame::SetScore(const TesselText& board, int32_t score, const TesselTe
                           const TesselText& extraJson) {
   TesselRequest("SetScore",
                 TesselLine("SetScore board=", board, " score=", score, " channel=", channel,
-                     " extraJson=", extraJson),
+                           " extraJson=", extraJson),
                 "setScoreAdapter", board, score, channel, extraJson);
 }
 
 void TesselGame::UnlockAchievement(const TesselText& achieve, double count,
                                    const TesselText& channel, const TesselText& extraJson) {
   TesselRequest("UnlockAchievement",
-                TesselLine("UnlockAchievement achieve=", achieve, " count=", count, " channel=", channel,
-                     " extraJson=", extraJson),
+                TesselLine("UnlockAchievement achieve=", achieve, " count=", count,
+                           " channel=", channel, " extraJson=", extraJson),
                 "unlockAchievementAdapter", achieve, count, channel, extraJson);
 }
 

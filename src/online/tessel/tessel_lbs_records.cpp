@@ -22,19 +22,18 @@ const JsonFields& TesselLBSPersonInfo::Mapped() {
 const JsonFields& TesselLBSRelationRet::Mapped() {
   static const JsonFields fields = JsonFields::Build<Self>([](auto& m) {
                                      m.Field("IsLost", "is_lost", &Self::IsLost);
-                                     m.List("PersonInfoList", "personList",
-                                            &Self::PersonInfoList);
+                                     m.List("PersonInfoList", "personList", &Self::PersonInfoList);
                                    }).Then(TesselBaseRet::Mapped());
   return fields;
 }
 
 const JsonFields& TesselLBSIPInfoRet::Mapped() {
-  static const JsonFields fields = JsonFields::Build<Self>([](auto& m) {
-                                     m.Field("Country", "country", &Self::Country);
-                                     m.Field("TimeStamp", "timestamp", &Self::TimeStamp);
-                                     m.Field("IsByHeader", "is_query_by_request_header",
-                                             &Self::IsByHeader);
-                                   }).Then(TesselBaseRet::Mapped());
+  static const JsonFields fields =
+      JsonFields::Build<Self>([](auto& m) {
+        m.Field("Country", "country", &Self::Country);
+        m.Field("TimeStamp", "timestamp", &Self::TimeStamp);
+        m.Field("IsByHeader", "is_query_by_request_header", &Self::IsByHeader);
+      }).Then(TesselBaseRet::Mapped());
   return fields;
 }
 

@@ -43,8 +43,7 @@ const JsonFields& TesselNoticeInfo::Mapped() {
 
 const JsonFields& TesselNoticeRet::Mapped() {
   static const JsonFields fields = JsonFields::Build<Self>([](auto& m) {
-                                     m.List("NoticeInfoList", "notice_list",
-                                            &Self::NoticeInfoList);
+                                     m.List("NoticeInfoList", "notice_list", &Self::NoticeInfoList);
                                      m.Field("ReqID", "reqID", &Self::ReqID);
                                    }).Then(TesselBaseRet::Mapped());
   return fields;

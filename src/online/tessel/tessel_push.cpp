@@ -16,13 +16,13 @@ void TesselPush::UnregisterPush(const TesselText& channel) {
 }
 
 void TesselPush::SetTag(const TesselText& channel, const TesselText& tag) {
-  TesselRequest("SetTag", TesselLine("SetTag channel=", channel, " tag=", tag), "setTagAdapter", channel,
-                tag);
+  TesselRequest("SetTag", TesselLine("SetTag channel=", channel, " tag=", tag), "setTagAdapter",
+                channel, tag);
 }
 
 void TesselPush::DeleteTag(const TesselText& channel, const TesselText& tag) {
-  TesselRequest("DeleteTag", TesselLine("DeleteTag channel=", channel, " tag=", tag), "deleteTagAdapter",
-                channel, tag);
+  TesselRequest("DeleteTag", TesselLine("DeleteTag channel=", channel, " tag=", tag),
+                "deleteTagAdapter", channel, tag);
 }
 
 void TesselPush::SetAccount(const TesselText& channel, const TesselText& account) {
@@ -31,7 +31,8 @@ void TesselPush::SetAccount(const TesselText& channel, const TesselText& account
 }
 
 void TesselPush::DeleteAccount(const TesselText& channel, const TesselText& account) {
-  TesselRequest("DeleteAccount", TesselLine("DeleteAccount channel=", channel, " account=", account),
+  TesselRequest("DeleteAccount",
+                TesselLine("DeleteAccount channel=", channel, " account=", account),
                 "deleteAccountAdapter", channel, account);
 }
 
@@ -40,7 +41,7 @@ void TesselPush::AddLocalNotification(const TesselText& channel,
   TesselGuard("AddLocalNotification", [&] {
     TesselText localNotificationJson = TextForm(localNotification, "localNotification");
     TesselLog::Log(TesselLine("AddLocalNotification channel=", channel,
-                        " localNotificationJson=", localNotificationJson));
+                              " localNotificationJson=", localNotificationJson));
     // Here the channel comes first.
     tessel_native::Call("addLocalNotificationAdapter", channel, localNotificationJson);
   });

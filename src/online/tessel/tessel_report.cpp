@@ -15,7 +15,7 @@ void TesselReport::ReportEvent(const TesselText& eventName,
   TesselGuard("ReportEvent", [&] {
     TesselText paramsJson = json_convert::From(TextMap(paramsDic.begin(), paramsDic.end())).dump();
     TesselLog::Log(TesselLine("ReportEvent eventName=", eventName, " paramsJson=", paramsJson,
-                        " spChannels=", spChannels, " isRealTime=", isRealTime));
+                              " spChannels=", spChannels, " isRealTime=", isRealTime));
     tessel_native::Call("reportEventAdapter", eventName, paramsJson, spChannels, isRealTime);
   });
 }

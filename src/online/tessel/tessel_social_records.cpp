@@ -3,30 +3,29 @@
 namespace sg {
 
 const JsonFields& TesselAccountRet::Mapped() {
-  static const JsonFields fields = JsonFields::Build<Self>([](auto& m) {
-                                     m.Field("ChannelID", "channelID", &Self::ChannelID);
-                                     m.Field("Channel", "channel", &Self::Channel);
-                                     m.Field("SeqID", "seq", &Self::SeqID);
-                                     m.Field("Username", "user_name", &Self::Username);
-                                     m.Field("Uid", "uid", &Self::Uid);
-                                     m.Field("Token", "token", &Self::Token);
-                                     m.Field("Expiretime", "expiretime", &Self::Expiretime);
-                                     m.Field("IsRegister", "is_register", &Self::IsRegister);
-                                     m.Field("IsSetPassword", "isset_pwd", &Self::IsSetPassword);
-                                     m.Field("IsReceiveEmail", "is_receive_email",
-                                             &Self::IsReceiveEmail);
-                                     m.Field("VerifyCodeExpireTime", "expire_time",
-                                             &Self::VerifyCodeExpireTime);
-                                   }).Then(TesselBaseRet::Mapped());
+  static const JsonFields fields =
+      JsonFields::Build<Self>([](auto& m) {
+        m.Field("ChannelID", "channelID", &Self::ChannelID);
+        m.Field("Channel", "channel", &Self::Channel);
+        m.Field("SeqID", "seq", &Self::SeqID);
+        m.Field("Username", "user_name", &Self::Username);
+        m.Field("Uid", "uid", &Self::Uid);
+        m.Field("Token", "token", &Self::Token);
+        m.Field("Expiretime", "expiretime", &Self::Expiretime);
+        m.Field("IsRegister", "is_register", &Self::IsRegister);
+        m.Field("IsSetPassword", "isset_pwd", &Self::IsSetPassword);
+        m.Field("IsReceiveEmail", "is_receive_email", &Self::IsReceiveEmail);
+        m.Field("VerifyCodeExpireTime", "expire_time", &Self::VerifyCodeExpireTime);
+      }).Then(TesselBaseRet::Mapped());
   return fields;
 }
 
 const JsonFields& TesselExtendRet::Mapped() {
-  static const JsonFields fields = JsonFields::Build<Self>([](auto& m) {
-                                     m.Field("Channel", "channel", &Self::Channel);
-                                     m.Field("ExtendMethodName", "extend_method_name",
-                                             &Self::ExtendMethodName);
-                                   }).Then(TesselBaseRet::Mapped());
+  static const JsonFields fields =
+      JsonFields::Build<Self>([](auto& m) {
+        m.Field("Channel", "channel", &Self::Channel);
+        m.Field("ExtendMethodName", "extend_method_name", &Self::ExtendMethodName);
+      }).Then(TesselBaseRet::Mapped());
   return fields;
 }
 

@@ -3,7 +3,8 @@
 // the error line and the operation's default. A module's operation is then one declaration:
 //
 //   void TesselPush::SetTag(const TesselText& channel, const TesselText& tag) {
-//     TesselRequest("SetTag", TesselLine("SetTag channel=", channel, " tag=", tag), "setTagAdapter",
+//     TesselRequest("SetTag", TesselLine("SetTag channel=", channel, " tag=", tag),
+//     "setTagAdapter",
 //                   channel, tag);
 //   }
 #pragma once

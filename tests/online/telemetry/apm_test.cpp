@@ -78,11 +78,12 @@ class ApmTest : public test::TelemetryTest {
   void DefineAgent() {
     DesktopPhoneHost::ClassDef agent;
     for (const char* m :
-         {"setEngineMetaInfo", "initContext", "syncServerTime", "disableDomCDNDomain", "setOpenId",
-          "setVersionIden", "markLevelLoad", "markLevelLoadCompleted", "saveGpuInfo",
-          "markLevelFin", "beginExtTag", "endExtTag", "beginTag", "endTag", "postEvent",
-          "beignExclude", "endExclude", "setQulaity", "setTargetFramerate", "setDefinedDeviceClass",
-          "postNetLatency", "postStepEvent"})
+         {"setEngineMetaInfo", "initContext",    "syncServerTime",     "disableDomCDNDomain",
+          "setOpenId",         "setVersionIden", "markLevelLoad",      "markLevelLoadCompleted",
+          "saveGpuInfo",       "markLevelFin",   "beginExtTag",        "endExtTag",
+          "beginTag",          "endTag",         "postEvent",          "beignExclude",
+          "endExclude",        "setQulaity",     "setTargetFramerate", "setDefinedDeviceClass",
+          "postNetLatency",    "postStepEvent"})
       agent.methods[m] = [this, m](const HostArgs& a) {
         Note(m, a);
         return HostValue();
@@ -138,17 +139,23 @@ TEST_F(ApmTest, BeforeTheAgentHostCallsGiveTheirDefaultsAndNativePostsGoThrough)
     json args;
   };
   const std::vector<Case> cases = {
-      {[] { ApmAgent::PostValueF("c", "k", 1.5f); }, "vexaNativePostVFloat",
+      {[] { ApmAgent::PostValueF("c", "k", 1.5f); },
+       "vexaNativePostVFloat",
        {"i:4", "s:c", "s:k", "f:1.5", "f:0.0", "f:0.0"}},
-      {[] { ApmAgent::PostValueF("c", "k", 1, 2); }, "vexaNativePostVFloat",
+      {[] { ApmAgent::PostValueF("c", "k", 1, 2); },
+       "vexaNativePostVFloat",
        {"i:5", "s:c", "s:k", "f:1.0", "f:2.0", "f:0.0"}},
-      {[] { ApmAgent::PostValueF("c", "k", 1, 2, 3); }, "vexaNativePostVFloat",
+      {[] { ApmAgent::PostValueF("c", "k", 1, 2, 3); },
+       "vexaNativePostVFloat",
        {"i:6", "s:c", "s:k", "f:1.0", "f:2.0", "f:3.0"}},
-      {[] { ApmAgent::PostValueI("c", "k", 7); }, "vexaNativePostVInt",
+      {[] { ApmAgent::PostValueI("c", "k", 7); },
+       "vexaNativePostVInt",
        {"i:1", "s:c", "s:k", "i:7", "i:0", "i:0"}},
-      {[] { ApmAgent::PostValueI("c", "k", 7, 8); }, "vexaNativePostVInt",
+      {[] { ApmAgent::PostValueI("c", "k", 7, 8); },
+       "vexaNativePostVInt",
        {"i:2", "s:c", "s:k", "i:7", "i:8", "i:0"}},
-      {[] { ApmAgent::PostValueI("c", "k", 7, 8, 9); }, "vexaNativePostVInt",
+      {[] { ApmAgent::PostValueI("c", "k", 7, 8, 9); },
+       "vexaNativePostVInt",
        {"i:3", "s:c", "s:k", "i:7", "i:8", "i:9"}},
       {[] { ApmAgent::PostValueS("c", "k", "v"); }, "vexaNativePostV1S", {"s:c", "s:k", "s:v"}},
       {[] { ApmAgent::PostValueCoordinate("c", "k", 1, 2, 3, 4, 5, 6); },
@@ -157,7 +164,8 @@ TEST_F(ApmTest, BeforeTheAgentHostCallsGiveTheirDefaultsAndNativePostsGoThrough)
       {[] { ApmAgent::BeginTupleWrap("t"); }, "vexaNativeBeginTupleWrap", {"s:t"}},
       {[] { ApmAgent::EndTupleWrap(); }, "vexaNativeEndTupleWrap", json::array()},
       {[] { EXPECT_TRUE(ApmAgent::SetPostValueQueueLength(64)); },
-       "vexaNativeSetPostValueQueueLength", {"i:64"}},
+       "vexaNativeSetPostValueQueueLength",
+       {"i:64"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -210,9 +218,7 @@ TEST_F(ApmTest, InitContextStartsOnceAndHostOperationsReachTheAgent) {
       {[] { ApmAgent::UpdateNetLatency(40); }, "postNetLatency(40)"},
       {[] { EXPECT_EQ(ApmAgent::GetApmInfo(ApmInfoType::Pss, false), 300); },
        "getApmInfo(1, false)"},
-      {[] {
-         ApmAgent::PostStepEvent("boot", 5, StreamStatus::Failed, 9, "m", "x", true, false);
-       },
+      {[] { ApmAgent::PostStepEvent("boot", 5, StreamStatus::Failed, 9, "m", "x", true, false); },
        R"(postStepEvent("boot", 5, 1, 9, "m", "x", true, false))"},
   };
   for (const Case& c : cases) {
@@ -221,7 +227,8 @@ TEST_F(ApmTest, InitContextStartsOnceAndHostOperationsReachTheAgent) {
   }
   // The level's end tells the host which device drew it.
   ApmAgent::MarkLevelFin();
-  EXPECT_EQ(TakeHostCalls(), (std::vector<std::string>{R"(saveGpuInfo("GPU-9"))", "markLevelFin()"}));
+  EXPECT_EQ(TakeHostCalls(),
+            (std::vector<std::string>{R"(saveGpuInfo("GPU-9"))", "markLevelFin()"}));
   // The CPU temperature comes from the native side, never from the host.
   Calls();
   EXPECT_EQ(ApmAgent::GetApmInfo(ApmInfoType::CpuTemperature, true), 41);
@@ -265,10 +272,9 @@ TEST_F(ApmTest, EachFrameThePostsComeAfterEveryOtherComponentsWork) {
   t.host.now = 10.0123;
   t.Frames(1, 0.0169);
   json calls = Calls();
-  EXPECT_EQ(Entries(calls),
-            (std::vector<std::string>{"vexaNativePostV1S", "vexaNativePostFrame",
-                                      "vexaNativePostCpuTime", "vexaNativeGetCpuAffinity",
-                                      "StartTiming", "EndTiming"}));
+  EXPECT_EQ(Entries(calls), (std::vector<std::string>{
+                                "vexaNativePostV1S", "vexaNativePostFrame", "vexaNativePostCpuTime",
+                                "vexaNativeGetCpuAffinity", "StartTiming", "EndTiming"}));
   EXPECT_EQ(calls[1]["args"], json({"i:16"}));
   EXPECT_EQ(calls[2]["args"], json({"i:123", "i:" + std::to_string(t.app.clock().frameCount)}));
 
@@ -295,10 +301,9 @@ TEST_F(ApmTest, BeyondOpenGlEs3OnlyTheFrameTimeIsPosted) {
   ApmAgent::MarkLoadlevel("level");
   t.Frames(2);
   json calls = Calls();
-  EXPECT_EQ(Entries(calls), (std::vector<std::string>{"vexaNativePostFrame",
-                                                      "vexaNativeGetCpuAffinity",
-                                                      "vexaNativePostFrame",
-                                                      "vexaNativeGetCpuAffinity"}));
+  EXPECT_EQ(Entries(calls),
+            (std::vector<std::string>{"vexaNativePostFrame", "vexaNativeGetCpuAffinity",
+                                      "vexaNativePostFrame", "vexaNativeGetCpuAffinity"}));
   ApmFrameProcessor* processor = nullptr;
   for (auto& o : t.app.persistent().roots())
     if (auto* p = o->Get<ApmFrameProcessor>()) processor = p;
@@ -319,9 +324,9 @@ TEST_F(ApmTest, HostLogMessagesSplitIntoACodeAndAText) {
     const char* text;
     std::optional<std::tuple<int32_t, std::string, std::string>> raised;
   };
-  for (const Case& c : {Case{"[APM]101_timeout", {{101, "", "timeout"}}},
-                        Case{"abc_x", {{0, "", "x"}}}, Case{"a_b_c", std::nullopt},
-                        Case{"7__late", {{7, "", "late"}}}}) {
+  for (const Case& c :
+       {Case{"[APM]101_timeout", {{101, "", "timeout"}}}, Case{"abc_x", {{0, "", "x"}}},
+        Case{"a_b_c", std::nullopt}, Case{"7__late", {{7, "", "late"}}}}) {
     SCOPED_TRACE(c.text);
     heard.clear();
     EXPECT_TRUE(SendMessage(*callback, "VexaOnLog", {Value(std::string(c.text))}));

@@ -131,40 +131,54 @@ struct Case {
 TEST_F(QuorraTest, EveryOperationReachesItsEntryWithItsArgumentsInOrder) {
   CustomInfo ab({{"a", "b"}});
   Bytes bin = {1, 2, 3};
-  const char* abBytes = "x:000000010000000161000000" "0162";
+  const char* abBytes =
+      "x:000000010000000161000000"
+      "0162";
   const std::vector<Case> cases = {
-      {[](Quorra& q) { EXPECT_TRUE(q.Initialize("app", "store", true)); }, "qra_initialize",
+      {[](Quorra& q) { EXPECT_TRUE(q.Initialize("app", "store", true)); },
+       "qra_initialize",
        {"s:app", "s:store", "b:1"}},
       {[](Quorra& q) { q.EnableReport(false); }, "qra_enable_report", {"b:0"}},
       {[](Quorra& q) { q.EnableDeviceInfo(true); }, "qra_enable_device_info", {"b:1"}},
       {[](Quorra& q) { q.EnableHTTPProxy(true); }, "qra_enable_http_proxy", {"b:1"}},
       {[](Quorra& q) { q.SetLogLevel(TLogPriority::Warning); }, "qra_set_log", {"i:2"}},
       // A key-value report is its parameters in the record layout, never binary.
-      {[&](Quorra& q) { q.ReportEvent(7, "start", &ab); }, "qra_report_event",
+      {[&](Quorra& q) { q.ReportEvent(7, "start", &ab); },
+       "qra_report_event",
        {"i:7", "s:start", abBytes, "i:14", "b:0"}},
       // The real-time reports may always go offline, whatever the caller said.
       {[&](Quorra& q) { EXPECT_EQ(q.RealTimeReportEvent(7, "kv", &ab, false), 0); },
-       "qra_real_time_report_kv_event", {"i:7", "s:kv", abBytes, "i:14", "b:1"}},
-      {[&](Quorra& q) { q.ReportBinary(3, "bin", &bin, 2); }, "qra_report_event",
+       "qra_real_time_report_kv_event",
+       {"i:7", "s:kv", abBytes, "i:14", "b:1"}},
+      {[&](Quorra& q) { q.ReportBinary(3, "bin", &bin, 2); },
+       "qra_report_event",
        {"i:3", "s:bin", "x:0102", "i:2", "b:1"}},
       {[&](Quorra& q) { EXPECT_EQ(q.RealTimeReportBinary(3, "bin", &bin, 3, false), 0); },
-       "qra_real_time_report_bin_event", {"i:3", "s:bin", "x:010203", "i:3", "b:1"}},
-      {[&](Quorra& q) { q.UploadFile(4, "up", &bin, 3, "dest.bin", true); }, "qra_upload_file",
+       "qra_real_time_report_bin_event",
+       {"i:3", "s:bin", "x:010203", "i:3", "b:1"}},
+      {[&](Quorra& q) { q.UploadFile(4, "up", &bin, 3, "dest.bin", true); },
+       "qra_upload_file",
        {"i:4", "s:up", "x:010203", "i:3", "s:dest.bin", "b:1"}},
       {[](Quorra& q) { q.ReportAppleASAEvent(); }, "qra_report_apple_asa_event", json::array()},
-      {[](Quorra& q) { q.SetRouterAddress(true, "https://r"); }, "qra_set_router_address",
+      {[](Quorra& q) { q.SetRouterAddress(true, "https://r"); },
+       "qra_set_router_address",
        {"b:1", "s:https://r"}},
       {[](Quorra& q) { q.ReportLogin(2, "open"); }, "qra_report_login", {"i:2", "s:open"}},
-      {[](Quorra& q) { q.ReportLoginV2(2, "open", nullptr); }, "qra_report_login",
+      {[](Quorra& q) { q.ReportLoginV2(2, "open", nullptr); },
+       "qra_report_login",
        {"i:2", "s:open"}},
-      {[&](Quorra& q) { q.ReportLoginV2(2, "open", &ab); }, "qra_report_loginV2",
+      {[&](Quorra& q) { q.ReportLoginV2(2, "open", &ab); },
+       "qra_report_loginV2",
        {"i:2", "s:open", abBytes, "i:14"}},
       {[](Quorra& q) { EXPECT_EQ(q.SetStringDeviceInfo("model", std::string("x1")), 0); },
-       "qra_set_string_device_info", {"s:model", "s:x1"}},
+       "qra_set_string_device_info",
+       {"s:model", "s:x1"}},
       {[](Quorra& q) { EXPECT_EQ(q.SetStringDeviceInfo("ram", int64_t{8'000'000'000}), 0); },
-       "qra_set_long_device_info", {"s:ram", "l:8000000000"}},
+       "qra_set_long_device_info",
+       {"s:ram", "l:8000000000"}},
       {[](Quorra& q) { EXPECT_EQ(q.SetStringDeviceInfo("root", true), 0); },
-       "qra_set_bool_device_info", {"s:root", "b:1"}},
+       "qra_set_bool_device_info",
+       {"s:root", "b:1"}},
       {[](Quorra& q) { q.ReleaseInstance(); }, "qra_release_instance", json::array()},
   };
   Calls();
@@ -210,7 +224,8 @@ TEST_F(QuorraTest, UploadResultsReachTheirObserversFromThePollingThread) {
   auto observer = std::make_shared<Observer>();
   EXPECT_EQ(quorra.UploadFileByOBX(5, "crash", "a.log", File("a.log"), observer), 0);
   ASSERT_TRUE(PollUntil(*observer, 1));
-  EXPECT_EQ(observer->results[0], std::make_tuple(5, std::string("crash"), std::string("a.log"), 0));
+  EXPECT_EQ(observer->results[0],
+            std::make_tuple(5, std::string("crash"), std::string("a.log"), 0));
   EXPECT_NE(observer->thread, std::this_thread::get_id());
 
   // A start that fails is told at once, on the caller's thread, and is no longer pending.
@@ -223,8 +238,9 @@ TEST_F(QuorraTest, UploadResultsReachTheirObserversFromThePollingThread) {
   EXPECT_EQ(manager.PendingCount(), 0u);
 
   // Results for no pending upload, and texts that are no result, are dropped.
-  Door({{"results", {R"({"qra_result":0,"qra_srcID":5,"qra_eventName":"crash","qra_fileName":"z"})",
-                     "not json"}}});
+  Door({{"results",
+         {R"({"qra_result":0,"qra_srcID":5,"qra_eventName":"crash","qra_fileName":"z"})",
+          "not json"}}});
   ASSERT_TRUE(DrainLibrary());
   int made = pauses->made();  // the last of them handled before the pause after
   pauses->Let(1);
@@ -270,7 +286,8 @@ TEST_F(QuorraTest, BeyondAThousandPendingANewUploadStartsButIsNotTracked) {
   pauses->Let(1);
   ASSERT_TRUE(pauses->WaitMade(made + 1));
   EXPECT_EQ(observer->Count(), 0u);
-  for (int32_t id = 1; id <= 1001; ++id) EXPECT_EQ(manager.NotifyUploadResult(id, "old", "f", 0), 0);
+  for (int32_t id = 1; id <= 1001; ++id)
+    EXPECT_EQ(manager.NotifyUploadResult(id, "old", "f", 0), 0);
   EXPECT_EQ(manager.NotifyUploadResult(1, "old", "f", 0), -1);
 }
 

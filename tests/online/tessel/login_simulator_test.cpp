@@ -72,7 +72,8 @@ TEST_F(LoginSimulatorTest, MissingOrRefusedDataAnswersNothing) {
   t.Frames(3);
   EXPECT_EQ(answers, 0);
   EXPECT_TRUE(std::filesystem::exists(data / "YappaLoginData.txt"));
-  EXPECT_TRUE(logs.Has("File Not Exist, Assets/Tessel/Scripts/CorvoEditor/Data/YappaLoginData.txt"));
+  EXPECT_TRUE(
+      logs.Has("File Not Exist, Assets/Tessel/Scripts/CorvoEditor/Data/YappaLoginData.txt"));
   EXPECT_TRUE(logs.Has("Simulator data is empty. channel=Yappa"));
   EXPECT_TRUE(logs.Has("Simulator data is empty. channel=../../secret/"));
   EXPECT_EQ(logs.Count("Simulator channel refused", LogLevel::Error), 2);
@@ -104,9 +105,10 @@ TEST_F(LoginSimulatorTest, TheSdkFolderMovesTheDataFiles) {
 
 TEST_F(LoginSimulatorTest, ConfigValuesAreTheTrimmedTextBetweenTheFirstTwoEqualsSigns) {
   EXPECT_EQ(CorvoEditorData::GetConfig("CRASH_REPORT_ENABLE"), "");
-  EXPECT_TRUE(logs.Has("There is no TesselConfig.ini in Android SDK, path = "
-                       "Plugins/Android/assets/TesselConfig.ini",
-                       LogLevel::Error));
+  EXPECT_TRUE(
+      logs.Has("There is no TesselConfig.ini in Android SDK, path = "
+               "Plugins/Android/assets/TesselConfig.ini",
+               LogLevel::Error));
   Write(dir / "Assets" / CorvoEditorData::AndroidConfigPath,
         "# comment\nCRASH_REPORT_ENABLE = 1\nURL = a = b\nURL = second\n EMPTY =\n");
   struct Case {
