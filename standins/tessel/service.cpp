@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
-#include "browser.h"
 #include "../common/call_journal.h"
+#include "browser.h"
 
 namespace sg::standin {
 namespace fs = std::filesystem;
