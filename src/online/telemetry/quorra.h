@@ -56,11 +56,16 @@ class IQuorra {
   virtual int32_t SetStringDeviceInfo(const std::string& key, const std::string& value) = 0;
   virtual int32_t SetStringDeviceInfo(const std::string& key, int64_t value) = 0;
   virtual int32_t SetStringDeviceInfo(const std::string& key, bool value) = 0;
+  // A literal text is a text, not the boolean C++ would otherwise make of it.
+  int32_t SetStringDeviceInfo(const std::string& key, const char* value) {
+    return SetStringDeviceInfo(key, std::string(value ? value : ""));
+  }
 };
 
 class Quorra : public IQuorra {
  public:
   static constexpr const char* LibName = "Quorra";
+  using IQuorra::SetStringDeviceInfo;
 
   void ReleaseInstance() override;
   std::string GetQRAUID() override;

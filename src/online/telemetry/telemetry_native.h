@@ -1,12 +1,15 @@
 // The carried SDK wrappers' native libraries: loaded by name from the native folder, each entry
-// resolved on first use and kept. A missing library or entry fails the call with
-// std::runtime_error, which travels to the wrapper's caller: these wrappers keep no guard.
+// resolved on first use and kept, so that a per-frame call allocates nothing. A missing library or
+// entry fails the call with std::runtime_error, which travels to the wrapper's caller: these
+// wrappers keep no guard.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/native/native_library.h"
 
@@ -16,6 +19,7 @@ class NativeEntries {
  public:
   explicit NativeEntries(std::string library) : library_(std::move(library)) {}
 
+  // `name` is a literal: it is kept by its address.
   void* Entry(const char* name);
   template <class Fn>
   Fn Get(const char* name) {
@@ -28,6 +32,7 @@ class NativeEntries {
   std::mutex mutex_;
   std::shared_ptr<NativeLibrary> loaded_;
   std::filesystem::path folder_;
+  std::vector<std::pair<const char*, void*>> resolved_;  // of the library loaded now
 };
 
 inline int32_t Flag(bool b) { return b ? 1 : 0; }

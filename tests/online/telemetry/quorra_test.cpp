@@ -170,7 +170,7 @@ TEST_F(QuorraTest, EveryOperationReachesItsEntryWithItsArgumentsInOrder) {
       {[&](Quorra& q) { q.ReportLoginV2(2, "open", &ab); },
        "qra_report_loginV2",
        {"i:2", "s:open", abBytes, "i:14"}},
-      {[](Quorra& q) { EXPECT_EQ(q.SetStringDeviceInfo("model", std::string("x1")), 0); },
+      {[](Quorra& q) { EXPECT_EQ(q.SetStringDeviceInfo("model", "x1"), 0); },
        "qra_set_string_device_info",
        {"s:model", "s:x1"}},
       {[](Quorra& q) { EXPECT_EQ(q.SetStringDeviceInfo("ram", int64_t{8'000'000'000}), 0); },
