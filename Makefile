@@ -30,11 +30,14 @@ sanitize:
 	@SDL_VIDEODRIVER=offscreen build/sanitize/bin/playtest run
 	@SDL_VIDEODRIVER=offscreen build/sanitize/bin/playtest monkey --minutes 5 --seed 2
 
-# The sign-in dispatcher takes answers from native threads: its tests under the thread sanitizer.
+# The sign-in dispatcher takes answers from native threads, and the carried wrappers run threads
+# of their own: their tests under the thread sanitizer.
 threads: deps
 	@cmake --preset tsan >/dev/null
-	@cmake --build --preset tsan -j $(JOBS) --target tessel_tests
-	@cd build/tsan && TSAN_OPTIONS=halt_on_error=1 bin/tessel_tests --gtest_filter='DispatcherTest.*'
+	@cmake --build --preset tsan -j $(JOBS) --target tessel_tests telemetry_tests
+	@cd build/tsan && TSAN_OPTIONS=halt_on_error=1 bin/tessel_tests \
+	  --gtest_filter='DispatcherTest.*:CarriedModulesTest.*:LoginSimulatorTest.*'
+	@cd build/tsan && TSAN_OPTIONS=halt_on_error=1 bin/telemetry_tests
 
 # A bounded run of each fuzz target over the readers of what native libraries hand us.
 FUZZ_SECONDS ?= 60

@@ -15,6 +15,7 @@
 #include "engine/storage/preference_store.h"
 #include "engine/ui/media_volume_overlay.h"
 #include "online/frontend/install.h"
+#include "online/tessel/corvo_editor_data.h"
 
 namespace sg {
 
@@ -68,6 +69,7 @@ Game::Game(Host& host, GameOptions options) : host_(host), options_(std::move(op
       set.policy_contract_url, set.policy_privacy_url, set.policy_children_url,
       set.policy_second_url, set.privacy_assistant_url, set.privacy_assistant_game_id}));
   InstallOnline(*app_, OnlineConfig(options_));
+  if (set.editor_login_token) CorvoEditorData::simulatorToken = *set.editor_login_token;
   pointer_ = std::make_unique<PointerDispatch>(*app_);
   InstallAnimation(*app_);
   InstallPhysics(*app_);

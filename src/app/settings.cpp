@@ -68,6 +68,8 @@ std::optional<Settings> Settings::Load(const fs::path& file, std::string* error)
         s.privacy_assistant_url = text();
       else if (key == "privacy_assistant_game_id")
         s.privacy_assistant_game_id = text();
+      else if (key == "editor_login_token")
+        s.editor_login_token = text();
       else
         throw std::runtime_error("unknown setting \"" + key + "\"");
     }

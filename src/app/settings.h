@@ -27,6 +27,8 @@ struct Settings {
   std::string policy_contract_url, policy_privacy_url, policy_children_url, policy_second_url;
   std::string policy_privacy_guide_url;  // the older privacy guide, on the login scene
   std::string privacy_assistant_url, privacy_assistant_game_id;
+  // The token of the development run's simulated logins; the simulator's own when unset.
+  std::optional<std::string> editor_login_token;
 
   // Reads a settings file. On failure returns nullopt with one line saying why.
   static std::optional<Settings> Load(const std::filesystem::path& file, std::string* error);

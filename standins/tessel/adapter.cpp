@@ -160,6 +160,8 @@ CORVO_ENTRY void reportExceptionAdapter(int32_t type, const char* name, const ch
 //   "push": [{"id", "json"}]           call the game's callback from the answering thread;
 //                                      answered with "answers", the texts it returned
 //   "wait_idle_ms": n                  wait at most n ms for every answer; "idle": bool
+//   "take_calls": true                 answered with "calls", the carried modules' entries
+//                                      called since the last take (see carried.cpp)
 // The answer also holds "opened" and "refused" (addresses given to the browser) and "now".
 // Free it with free().
 CORVO_ENTRY char* standin_tessel_side_door(const char* json) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "../common/call_journal.h"
 #include "browser.h"
 
 namespace sg::standin {
@@ -448,6 +449,7 @@ std::string Service::SideDoor(const std::string& json) {
     if (doc.contains("apps_installed"))
       for (auto& name : doc["apps_installed"]) installed_.insert(name.get<std::string>());
   }
+  if (doc.value("take_calls", false)) out["calls"] = CallJournal::Get().Take();
   if (doc.contains("delete_account")) {
     try {
       EnsureOpen();

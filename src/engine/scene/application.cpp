@@ -1,5 +1,6 @@
 #include "engine/scene/application.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/scene/component.h"
@@ -152,12 +153,32 @@ void Application::RunHooks(Phase phase) {
 
 template <class Fn>
 void Application::ForEachLive(Fn&& fn) {
+  auto runs = [](Component* c) {
+    return c && !c->doomed() && c->started() && c->isActiveAndEnabled();
+  };
   size_t count = live_.size();
+  bool late = false;
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i].get();
-    if (!c || c->doomed() || !c->started() || !c->isActiveAndEnabled()) continue;
+    if (!runs(c)) continue;
+    if (c->executionOrder() > 0) {
+      late = true;
+      continue;
+    }
     fn(*c);
   }
+  if (!late) return;
+  // Nothing is destroyed before the frame's end, so the pointers hold for this step.
+  // Sorted as they are inserted; equal orders keep the order of making.
+  ordered_.clear();
+  auto earlier = [](Component* a, Component* b) {
+    return a->executionOrder() < b->executionOrder();
+  };
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = live_[i].get(); runs(c) && c->executionOrder() > 0)
+      ordered_.insert(std::upper_bound(ordered_.begin(), ordered_.end(), c, earlier), c);
+  for (Component* c : ordered_)
+    if (runs(c)) fn(*c);
 }
 
 void Application::StartNewComponents() {

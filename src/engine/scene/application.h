@@ -133,6 +133,7 @@ class Application {
   SceneBuilder builder_;
   std::string pending_;
   std::vector<Ref<Component>> live_;
+  std::vector<Component*> ordered_;  // this step's late components, kept to spare allocations
   std::vector<Ref<Object>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<std::pair<Phase, std::function<void()>>> hooks_;

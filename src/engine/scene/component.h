@@ -25,6 +25,10 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+  // Components with an order above 0 take their per-frame steps after all others, lowest
+  // first; the rest keep the order in which they were made.
+  virtual int executionOrder() const { return 0; }
+
   // ---- Called by the engine, in this order over a component's life
   virtual void Awake() {}
   virtual void OnEnable() {}

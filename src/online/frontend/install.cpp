@@ -28,7 +28,7 @@ void InstallOnline(Application& app, const FrontendConfig& config) {
   app.Provide(std::make_shared<OnlineSettings>(config.online));
   app.Provide(std::make_shared<ModerationSettings>(config.moderation));
   app.Provide<CloudSaveLink>(std::make_shared<CloudSave>());
-  app.Provide<AccountLink>(std::make_shared<TesselAccount>());
+  app.Provide<AccountLink>(std::make_shared<TesselAccountLink>());
 }
 
 }  // namespace sg

@@ -18,16 +18,16 @@ void CloudSave::OnFlushed(std::function<void(int, const std::string&)> handler) 
       }};
 }
 
-void TesselAccount::Logout(const std::string& channel, const std::string& subChannel,
-                           bool channelOnly) {
+void TesselAccountLink::Logout(const std::string& channel, const std::string& subChannel,
+                               bool channelOnly) {
   TesselLogin::Logout(channel, subChannel, channelOnly);
 }
 
-void TesselAccount::OpenUrl(const std::string& url) {
+void TesselAccountLink::OpenUrl(const std::string& url) {
   TesselWebView::OpenUrl(url, TesselWebViewOrientation::Auto, false, true, "", false);
 }
 
-std::string TesselAccount::GetEncodeUrl(const std::string& url) {
+std::string TesselAccountLink::GetEncodeUrl(const std::string& url) {
   return TesselWebView::GetEncodeUrl(url).value_or("");
 }
 

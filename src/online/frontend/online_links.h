@@ -16,7 +16,7 @@ class CloudSave : public CloudSaveLink {
   void OnFlushed(std::function<void(int code, const std::string& name)> handler) override;
 };
 
-class TesselAccount : public AccountLink {
+class TesselAccountLink : public AccountLink {
  public:
   void Logout(const std::string& channel, const std::string& subChannel, bool channelOnly) override;
   void OpenUrl(const std::string& url) override;

@@ -10,12 +10,20 @@
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/schema.h"
+#include "online/tessel/tessel_account.h"
 #include "online/tessel/tessel_crash.h"
+#include "online/tessel/tessel_extend.h"
 #include "online/tessel/tessel_failure.h"
+#include "online/tessel/tessel_friend.h"
+#include "online/tessel/tessel_game.h"
+#include "online/tessel/tessel_group.h"
 #include "online/tessel/tessel_ids.h"
+#include "online/tessel/tessel_lbs.h"
 #include "online/tessel/tessel_log.h"
 #include "online/tessel/tessel_login.h"
 #include "online/tessel/tessel_native.h"
+#include "online/tessel/tessel_notice.h"
+#include "online/tessel/tessel_push.h"
 #include "online/tessel/tessel_tools.h"
 #include "online/tessel/tessel_web_view.h"
 
@@ -58,11 +66,17 @@ Handler HandlerFor(int32_t id) {
     return &TesselLogin::OnLoginRet;
   if (IsOneOf(id, {117, 119, 120, 121, 128, 131, 137})) return &TesselLogin::OnLoginBaseRet;
   if (IsOneOf(id, {124, 126})) return &TesselLogin::OnConnectRet;
+  if (IsOneOf(id, {211, 212, 214})) return &TesselFriend::OnFriendMessage;
+  if (IsOneOf(id, {511, 512, 513, 514, 520, 521})) return &TesselPush::OnPushBaseRet;
+  if (IsOneOf(id, {1311, 1312, 1313, 1315, 1316, 1317, 1318})) return &TesselAccount::OnAccountRet;
   static constexpr Route ranges[] = {
-      {411, 415, &TesselWebView::OnWebViewRet},
-      {911, 912, &TesselTools::OnToolsRet},
-      {913, 913, &TesselTools::OnToolsFreeFlowRet},
-      {914, 914, &TesselTools::OnToolsRet},
+      {213, 213, &TesselFriend::OnFriendQueryFriend}, {311, 319, &TesselGroup::OnGroupRet},
+      {411, 415, &TesselWebView::OnWebViewRet},       {515, 519, &TesselPush::OnPushRet},
+      {611, 611, &TesselNotice::OnNoticeRet},         {711, 715, &TesselGame::OnGameRet},
+      {911, 912, &TesselTools::OnToolsRet},           {913, 913, &TesselTools::OnToolsFreeFlowRet},
+      {914, 914, &TesselTools::OnToolsRet},           {1111, 1111, &TesselExtend::OnExtendRet},
+      {1211, 1211, &TesselLBS::OnLBSLocationRet},     {1212, 1212, &TesselLBS::OnLBSBaseRet},
+      {1213, 1213, &TesselLBS::OnLBSRelationRet},     {1214, 1214, &TesselLBS::OnLBSIPInfoRet},
   };
   for (const Route& r : ranges)
     if (id >= r.first && id <= r.last) return r.handler;

@@ -4,14 +4,12 @@
 // logged and the later ones miss that record.
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
+#include "engine/native/handler_list.h"
 #include "online/tessel/tessel_failure.h"
 #include "online/tessel/tessel_log.h"
 
@@ -48,16 +46,15 @@ class TesselEvent {
   using Handler = std::function<R(const Record&)>;
 
   [[nodiscard]] TesselSubscription Subscribe(Handler handler) {
-    int id = nextId_.fetch_add(1);
-    Update([&](List& list) { list.emplace_back(id, handler); });
-    return TesselSubscription([this, id] { Unsubscribe(id); });
+    int id = list_.Add(std::move(handler));
+    return TesselSubscription([this, id] { list_.Remove(id); });
   }
-  bool HasSubscribers() const { return !list_.load()->empty(); }
+  bool HasSubscribers() const { return !list_.empty(); }
 
   // Returns false when a subscriber failed (after logging it).
   template <class Answer = R>
   bool Raise(const Record& record, Answer* answer = nullptr) const {
-    auto list = list_.load();
+    auto list = list_.Snapshot();
     for (auto& [id, handler] : *list) {
       try {
         if constexpr (std::is_void_v<R>) {
@@ -76,24 +73,7 @@ class TesselEvent {
   }
 
  private:
-  using List = std::vector<std::pair<int, Handler>>;
-
-  template <class Fn>
-  void Update(Fn&& change) {
-    auto current = list_.load();
-    for (;;) {
-      auto next = std::make_shared<List>(*current);
-      change(*next);
-      if (list_.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next))))
-        return;
-    }
-  }
-  void Unsubscribe(int id) {
-    Update([&](List& list) { std::erase_if(list, [&](auto& p) { return p.first == id; }); });
-  }
-
-  std::atomic<std::shared_ptr<const List>> list_{std::make_shared<const List>()};
-  std::atomic<int> nextId_{1};
+  HandlerList<Handler> list_;
 };
 
 }  // namespace sg

@@ -11,16 +11,23 @@
 
 namespace sg {
 
+// `noCallbackLine` is written whole: a few modules spell it their own way.
 template <class Record>
-void HandleTesselRet(const char* handler, const char* listenerName,
-                     const TesselEvent<Record>& event, const TesselText& json) {
+void HandleTesselRetLine(const char* handler, const std::string& noCallbackLine,
+                         const TesselEvent<Record>& event, const TesselText& json) {
   TesselLog::Log(handler);  // the payload may hold a token
   if (!event.HasSubscribers()) {
-    TesselLog::LogError(std::string("No callback for ") + listenerName + " !");
+    TesselLog::LogError(noCallbackLine);
     return;
   }
   Record record(json.value_or(""));
   event.Raise(record);
+}
+
+template <class Record>
+void HandleTesselRet(const char* handler, const char* listenerName,
+                     const TesselEvent<Record>& event, const TesselText& json) {
+  HandleTesselRetLine(handler, std::string("No callback for ") + listenerName + " !", event, json);
 }
 
 }  // namespace sg

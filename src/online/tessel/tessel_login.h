@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "online/tessel/tessel_event.h"
 #include "online/tessel/tessel_records.h"
@@ -54,6 +55,14 @@ class TesselLogin {
   static std::optional<TesselLoginRet> GetConnectRet();
   static std::optional<TesselLoginRet> GetWakeUpLoginRet();
   static void ClearWakeUpLoginRet();
+
+  // The login simulator of development runs: answers from the project's data files, fed to the
+  // dispatcher as a native answer would come (CorvoEditorData).
+  static void CorvoEditorLogin(int32_t methodId, const std::string& channel,
+                               const std::string& subChannel);
+  static void CorvoEditorConnect(int32_t methodId, const std::string& channel,
+                                 const std::string& subChannel);
+  static void CorvoEditorLogout();
 
   // Called by the dispatcher with an answer's JSON text.
   static void OnLoginBaseRet(const TesselText& json);

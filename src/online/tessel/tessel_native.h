@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "online/tessel/json_record.h"
 
@@ -23,8 +24,43 @@ Fn Get(const char* name) {
 
 inline const char* Arg(const TesselText& text) { return text ? text->c_str() : nullptr; }
 inline int32_t Arg(bool b) { return b ? 1 : 0; }
+inline int32_t Arg(int32_t v) { return v; }
+inline int64_t Arg(int64_t v) { return v; }
+inline double Arg(double v) { return v; }
 
 // Copies a text the native side allocated and frees its buffer.
 TesselText Take(char* text);
+
+// What an entry returns for a result of type R, and how it becomes R.
+template <class R>
+struct Result {
+  using Native = R;
+  static R From(R r) { return r; }
+};
+template <>
+struct Result<void> {
+  using Native = void;
+};
+template <>
+struct Result<bool> {
+  using Native = int32_t;
+  static bool From(int32_t r) { return r != 0; }
+};
+template <>
+struct Result<TesselText> {
+  using Native = char*;
+  static TesselText From(char* r) { return Take(r); }
+};
+
+// Calls the entry with the arguments converted as above, in the order given; the entry's type
+// follows from them, so a declaration cannot disagree with its call.
+template <class R = void, class... A>
+R Call(const char* entry, const A&... args) {
+  using Fn = typename Result<R>::Native (*)(decltype(Arg(args))...);
+  if constexpr (std::is_void_v<R>)
+    Get<Fn>(entry)(Arg(args)...);
+  else
+    return Result<R>::From(Get<Fn>(entry)(Arg(args)...));
+}
 
 }  // namespace sg::tessel_native
