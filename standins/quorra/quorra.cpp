@@ -103,7 +103,8 @@ QRA_ENTRY int32_t qra_upload_binary_by_obx(int32_t srcID, const char* name, cons
        {I(srcID), Str(name), Str(fileName), X(data, length), L(length)});
   return Upload(srcID, name, fileName, data != nullptr);
 }
-QRA_ENTRY UploadResult* qra_get_upload_file_result() {
+// The result goes over as an untyped address: the caller lays its own structure over it.
+QRA_ENTRY void* qra_get_upload_file_result() {
   std::lock_guard lock(S().mutex);
   if (S().results.empty()) return nullptr;
   std::string text = std::move(S().results.front());
@@ -114,7 +115,8 @@ QRA_ENTRY UploadResult* qra_get_upload_file_result() {
   std::memcpy(result->bytes, text.data(), text.size());
   return result;
 }
-QRA_ENTRY void qra_free_upload_file_result(UploadResult* result) {
+QRA_ENTRY void qra_free_upload_file_result(void* address) {
+  auto* result = static_cast<UploadResult*>(address);
   if (!result) return;
   std::free(result->bytes);
   std::free(result);

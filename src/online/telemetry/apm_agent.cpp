@@ -255,10 +255,10 @@ void ApmAgent::PostValueCoordinate(const std::string& category, const std::strin
 }
 
 RenderEventFunc ApmAgent::GetStartTimingFunc() {
-  return Get<RenderEventFunc (*)()>("GetStartTimingFunc")();
+  return reinterpret_cast<RenderEventFunc>(Get<void* (*)()>("GetStartTimingFunc")());
 }
 RenderEventFunc ApmAgent::GetEndTimingFunc() {
-  return Get<RenderEventFunc (*)()>("GetEndTimingFunc")();
+  return reinterpret_cast<RenderEventFunc>(Get<void* (*)()>("GetEndTimingFunc")());
 }
 
 void ApmAgent::SetOnMarkLevelLoadObserver(VexaOnMarkLevelLoadObserver observer) {

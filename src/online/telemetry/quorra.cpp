@@ -212,9 +212,10 @@ int32_t Quorra::SetStringDeviceInfo(const std::string& key, bool value) {
 }
 
 std::optional<std::string> Quorra::GetUploadFileResult() {
-  auto* result = Get<UploadResult* (*)()>("qra_get_upload_file_result")();
+  // An untyped address over the C boundary: the entry's type must be the library's exactly.
+  auto* result = static_cast<UploadResult*>(Get<void* (*)()>("qra_get_upload_file_result")());
   if (!result) return std::nullopt;
-  auto release = Get<void (*)(UploadResult*)>("qra_free_upload_file_result");
+  auto release = Get<void (*)(void*)>("qra_free_upload_file_result");
   if (result->count <= 0 || !result->bytes) {
     release(result);
     return std::nullopt;
