@@ -1,5 +1,5 @@
-// What the chapter-1 level tests share: something tinted to watch fades on, and a level object
-// with a small story whose blocks only say that they ran.
+// What the chapter-1 level tests share: a level object with a small story whose blocks only say
+// that they ran (the tinted part and the check's reports are every chapter's).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,28 +11,14 @@
 
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
-#include "engine/scene/field_traits.h"
 #include "engine/scene/log.h"
-#include "engine/scene/tint.h"
 #include "engine/storage/preference_store.h"
 #include "engine/story/flowchart.h"
 #include "engine/story/story.h"
 #include "engine/test_app.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg::test {
-
-struct Paint : Component, Tintable {
-  glm::vec4 colour{1};
-  glm::vec4 tint() const override { return colour; }
-  void SetTint(const glm::vec4& c) override { colour = c; }
-};
-
-// Records what the content check would report of a field; finds objects in the running scene.
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  Object* FindObject(std::string_view path) override { return Application::Current().Find(path); }
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
 
 class LevelFixture : public ::testing::Test {
  protected:

@@ -18,15 +18,12 @@
 #include "engine/story/story.h"
 #include "engine/test_app.h"
 #include "levels/chapter2/endings.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
 
-struct Paint : Component, Tintable {
-  glm::vec4 colour{1, 1, 1, 1};
-  glm::vec4 tint() const override { return colour; }
-  void SetTint(const glm::vec4& c) override { colour = c; }
-};
+using test::Paint;
 
 // Every talk block records that it ran in `Said` and then waits for the test's TalkDone.
 const char* kStory =

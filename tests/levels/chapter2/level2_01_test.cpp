@@ -22,9 +22,12 @@
 #include "levels/chapter2/level2_01_first_flat.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
+
+using test::CheckSays;
 
 using BoyState = DropItemController_21::BoyState;
 using GirlState = GirlController_21::GirlState;
@@ -33,11 +36,6 @@ struct Paint : Component, Tintable {
   glm::vec4 colour{1, 1, 1, 0};
   glm::vec4 tint() const override { return colour; }
   void SetTint(const glm::vec4& c) override { colour = c; }
-};
-
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
 };
 
 struct Counter : Component {
@@ -368,17 +366,18 @@ TEST_F(Level21Test, TheFootOfThePerpendicularLiesOnTheLine) {
 }
 
 TEST_F(Level21Test, TheCheckRefusesAPoseWithoutItsDrawing) {
-  Reports r;
-  for (const auto& check : boy->type().checks) check(*boy, Value(), r);
-  for (const auto& check : girl->type().checks) check(*girl, Value(), r);
-  EXPECT_TRUE(r.said.empty());
+  auto both = [&] {
+    std::vector<std::string> said = CheckSays(*boy);
+    for (std::string& s : CheckSays(*girl)) said.push_back(std::move(s));
+    return said;
+  };
+  EXPECT_TRUE(both().empty());
   boy->boy_stand = Ref<Object>();
   girl->girl_faceboy = Ref<Object>();
-  for (const auto& check : boy->type().checks) check(*boy, Value(), r);
-  for (const auto& check : girl->type().checks) check(*girl, Value(), r);
-  ASSERT_EQ(r.said.size(), 2u);
-  EXPECT_NE(r.said[0].find("boy_stand"), std::string::npos);
-  EXPECT_NE(r.said[1].find("girl_faceboy"), std::string::npos);
+  std::vector<std::string> said = both();
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_NE(said[0].find("boy_stand"), std::string::npos);
+  EXPECT_NE(said[1].find("girl_faceboy"), std::string::npos);
 }
 
 TEST_F(Level21Test, TheCheckRefusesASofaOfNoLengthOrOneRunningRight) {
@@ -390,9 +389,7 @@ TEST_F(Level21Test, TheCheckRefusesASofaOfNoLengthOrOneRunningRight) {
                  Case{{4, 2, 0}, false}}) {
     SCOPED_TRACE(c.target.x);
     t.app.Find("HerSide")->transform().SetPosition(c.target);
-    Reports r;
-    for (const auto& check : boy->type().checks) check(*boy, Value(), r);
-    EXPECT_EQ(r.said.empty(), c.ok);
+    EXPECT_EQ(CheckSays(*boy).empty(), c.ok);
   }
 }
 

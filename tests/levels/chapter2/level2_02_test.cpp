@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "content_reports.h"
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
@@ -27,6 +26,7 @@
 #include "engine/ui/ui_text.h"
 #include "levels/chapter2/level2_02_street_days.h"
 #include "levels/chapter2/level2_02_street_parts.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {

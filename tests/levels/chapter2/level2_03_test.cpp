@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content_reports.h"
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
@@ -28,17 +27,14 @@
 #include "levels/chapter2/level2_03_note.h"
 #include "levels/chapter2/level2_03_overtime.h"
 #include "levels/chapter2/register.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
 
-using test::CheckSays;
+using test::Paint;
 
-struct Paint : Component, Tintable {
-  glm::vec4 colour{1, 1, 1, 1};
-  glm::vec4 tint() const override { return colour; }
-  void SetTint(const glm::vec4& c) override { colour = c; }
-};
+using test::CheckSays;
 
 // Notes start at (6, 0) and fly 1.5 units a second to their places at (0, 0), (0, 2) and
 // (0, -2), 6 s away or a little more; the path is a triangle about (-3, 0).

@@ -23,15 +23,12 @@
 #include "levels/chapter2/level2_04_box_parts.h"
 #include "levels/chapter2/level2_04_music_box.h"
 #include "levels/chapter2/level2_04_repair.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
 
-struct Paint : Component, Tintable {
-  glm::vec4 colour{1, 1, 1, 1};
-  glm::vec4 tint() const override { return colour; }
-  void SetTint(const glm::vec4& c) override { colour = c; }
-};
+using test::Paint;
 
 struct Counter : Component {
   int heard = 0;

@@ -25,9 +25,12 @@
 #include "engine/ui/register.h"
 #include "engine/ui/ui_text.h"
 #include "levels/chapter2/level2_05_piano_duet.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
+
+using test::CheckSays;
 
 using LevelState = LevelController_25::LevelState;
 
@@ -43,11 +46,6 @@ struct LineCloser : Component {
         level->MusicStart();
       }
   }
-};
-
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
 };
 
 // His notes at 1 s and 2 s of the music, windows of 0.41 s either side (so that no edge falls
@@ -320,11 +318,7 @@ TEST_F(Level25Test, TheDemonstrationPlaysHisPartAndUsesTheFrameFromTheSecondLess
 }
 
 TEST_F(Level25Test, TheContentCheckRefusesNoNotesAndNotesThatOverlap) {
-  auto check = [&] {
-    Reports r;
-    for (const auto& c : ctrl->type().checks) c(*ctrl, Value(), r);
-    return r.said;
-  };
+  auto check = [&] { return CheckSays(*ctrl); };
   EXPECT_TRUE(check().empty());
   ctrl->PushButtonTime = {};
   ASSERT_EQ(check().size(), 1u);

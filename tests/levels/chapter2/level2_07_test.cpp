@@ -27,14 +27,12 @@
 #include "levels/chapter2/level2_07_scenery.h"
 #include "levels/chapter2/level2_07_thoughts.h"
 #include "levels/chapter2/register.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
 
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
+using test::CheckSays;
 
 // A 1920x1080 screen over the car: screen (960 + 100 x, 540 + 100 y) is world (x, y). The far
 // layer scrolls at 2 units a second at full speed and carries the wheel's marker from x -16;
@@ -310,11 +308,7 @@ TEST_F(Level27Test, TheWheelKeepsItsCabinsOnItsRim) {
 }
 
 TEST_F(Level27Test, TheContentCheckWantsThreeSpawnPointsAndTheWheel) {
-  auto check = [&] {
-    Reports r;
-    for (const auto& c : ctrl->type().checks) c(*ctrl, Value(), r);
-    return r.said.size();
-  };
+  auto check = [&] { return CheckSays(*ctrl).size(); };
   EXPECT_EQ(check(), 0u);
   ctrl->ThoughtGeneratePos.pop_back();
   EXPECT_EQ(check(), 1u);

@@ -27,11 +27,6 @@
 namespace sg {
 namespace {
 
-struct Reports : NullResolver {
-  std::vector<std::string> said;
-  void Fail(const Value&, std::string message) override { said.push_back(std::move(message)); }
-};
-
 // The wheel's hub at the origin and the cabin's place 3 below it, turned to 340 degrees; one
 // moving layer (the near buildings, factor 0.5) with three lamps, another with two. Every talk
 // ends at once; the story counts what the level runs and when.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "content_reports.h"
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/install.h"
@@ -23,6 +22,7 @@
 #include "levels/chapter2/item_click_trigger.h"
 #include "levels/chapter2/level2_09_clock.h"
 #include "levels/chapter2/level2_09_two_clocks.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
