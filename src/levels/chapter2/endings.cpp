@@ -11,9 +11,6 @@ using E = Chapter2Ending;
 
 void Chapter2Ending::Describe(Schema<Chapter2Ending>& s) { s.Base<TalkWaitingLevel>(); }
 
-void Chapter2Ending::ColourTo(Object* o, glm::vec4 colour, float time) {
-  if (o) ColorTo(*o, colour, {.time = Seconds(time), .ease = Ease::Linear});
-}
 void Chapter2Ending::MySetNoColor(Object* o) {
   if (o) SetColor(*o, {1, 1, 1, 0});
 }

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "levels/common/colour_fade.h"
 #include "levels/common/level_controller.h"
 
 namespace sg {
@@ -19,8 +20,8 @@ class Chapter2Ending : public TalkWaitingLevel {
   void OnForeSayDone() override;
   void NextLevel() override;
 
-  static void MyFadeIn(Object* o, float time) { ColourTo(o, {1, 1, 1, 1}, time); }
-  static void MyFadeOut(Object* o, float time) { ColourTo(o, {1, 1, 1, 0}, time); }
+  static void MyFadeIn(Object* o, float time) { FadeColour(o, {1, 1, 1, 1}, time); }
+  static void MyFadeOut(Object* o, float time) { FadeColour(o, {1, 1, 1, 0}, time); }
   static void MySetNoColor(Object* o);
   static void MySetWhiteColor(Object* o);
 
@@ -31,9 +32,6 @@ class Chapter2Ending : public TalkWaitingLevel {
   // Runs a talk block and waits, checking once a frame after it is drawn, for its TalkDone.
   Routine RunTalk(const char* block);
   Routine WaitTalk();
-
- private:
-  static void ColourTo(Object* o, glm::vec4 colour, float time);
 };
 
 class EndingController_21 : public Chapter2Ending {

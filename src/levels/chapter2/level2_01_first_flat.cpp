@@ -8,6 +8,7 @@
 #include "engine/story/menu_dialog.h"
 #include "levels/chapter2/level2_01_girl_tap.h"
 #include "levels/chapter2/level2_01_sofa_drag.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -92,9 +93,7 @@ void LevelController_21::BadEnd() {
   Application::Current().LoadScene("Level2_Ending1");
 }
 
-void LevelController_21::BlackFade() {
-  if (AllBlack) ColorTo(*AllBlack, {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
-}
+void LevelController_21::BlackFade() { FadeColour(AllBlack.get(), {1, 1, 1, 0}, 1); }
 
 Routine LevelController_21::GirlQuestionHandle(float waitTime, std::string content) {
   (void)content;

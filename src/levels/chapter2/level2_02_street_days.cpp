@@ -14,6 +14,7 @@
 #include "engine/ui/ui_text.h"
 #include "levels/chapter2/level2_02_street_parts.h"
 #include "levels/common/clickable_item.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -224,7 +225,7 @@ Routine LevelController_22::BuyGiftHandle() {
   co_await Until([this] { return !IsWaitingAnimeDone; });
   PlayPig("Init");
   AddTalkBubble(Localisation::Get().Text("Level22.Boss3"), BubbleType::GiftBubble);
-  if (Piano) ColorTo(Piano->object(), {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
+  if (Piano) FadeColour(&Piano->object(), {1, 1, 1, 0}, 1);
   co_await Wait(1.2s);
   if (Boy) MyColorFadeOut(Boy->object(), 1);
   co_await Wait(1.5s);
@@ -273,9 +274,7 @@ void LevelController_22::OnBadEnd() {
   if (Girl) Girl->SetWalking(0, true);
 }
 
-void LevelController_22::BlackFadeOut() {
-  if (allblack) ColorTo(*allblack, {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
-}
+void LevelController_22::BlackFadeOut() { FadeColour(allblack.get(), {1, 1, 1, 0}, 1); }
 
 void LevelController_22::SaveDataFromGameControl() {
   GameController::instance().IsLevel22Success =
@@ -297,12 +296,8 @@ void LevelController_22::AddTalkBubble(const std::string& content, BubbleType ty
   if (auto* text = copy->GetInChildren<UIText>(true)) text->SetText(content);
 }
 
-void LevelController_22::MyColorFadeIn(Object& obj, float t) {
-  ColorTo(obj, {1, 1, 1, 1}, {.time = Seconds(t), .ease = Ease::Linear});
-}
-void LevelController_22::MyColorFadeOut(Object& obj, float t) {
-  ColorTo(obj, {1, 1, 1, 0}, {.time = Seconds(t), .ease = Ease::Linear});
-}
+void LevelController_22::MyColorFadeIn(Object& obj, float t) { FadeColour(&obj, {1, 1, 1, 1}, t); }
+void LevelController_22::MyColorFadeOut(Object& obj, float t) { FadeColour(&obj, {1, 1, 1, 0}, t); }
 void LevelController_22::SetNoColor(Object& obj) { SetColor(obj, {1, 1, 1, 0}); }
 
 void LevelController_22::PlayPig(const char* state) {

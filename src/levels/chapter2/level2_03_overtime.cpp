@@ -13,6 +13,7 @@
 #include "engine/story/music_manager.h"
 #include "levels/chapter2/level2_03_note.h"
 #include "levels/chapter2/story_exit.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -199,7 +200,7 @@ void LevelController_23::NextLevel() {
 }
 
 void LevelController_23::MyColorTo(Object& obj, glm::vec4 colour, float time) {
-  ColorTo(obj, colour, {.time = Seconds(time), .ease = Ease::Linear});
+  FadeColour(&obj, colour, time);
 }
 
 void LevelController_23::MySetNoColor(Object& obj) { SetColor(obj, kClear); }

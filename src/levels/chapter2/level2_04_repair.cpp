@@ -9,6 +9,7 @@
 #include "engine/story/flowchart.h"
 #include "levels/chapter2/level2_04_box_parts.h"
 #include "levels/chapter2/level2_04_music_box.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -132,7 +133,7 @@ Routine LevelController_24::RepairHandle() {
   co_await FindPart(dirver, false);  // 13
   FoundPart(dirver, false);          // 14
   if (mainflow) mainflow->ExecuteBlock("ClearMenu");
-  if (dirver) ColorTo(dirver->object(), {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
+  if (dirver) FadeColour(&dirver->object(), {1, 1, 1, 0}, 1);
   co_await Wait(1.5);
   Show(dirver_close, true);  // 15
   co_await MoveCamera(CameraOriginPos);
@@ -149,9 +150,9 @@ Routine LevelController_24::RepairHandle() {
   co_await FindPart(piano, false);
   FoundPart(piano, false);  // 22
   co_await Talk("SucessBlock1");
-  co_await Wait(1.0);                                                                  // 23
-  if (girl_cry) ColorTo(*girl_cry, {1, 1, 1, 0}, {.time = 2s, .ease = Ease::Linear});  // 24
-  if (girl_smile) ColorTo(*girl_smile, {1, 1, 1, 1}, {.time = 2s, .ease = Ease::Linear});
+  co_await Wait(1.0);                           // 23
+  FadeColour(girl_cry.get(), {1, 1, 1, 0}, 2);  // 24
+  FadeColour(girl_smile.get(), {1, 1, 1, 1}, 2);
   co_await Wait(3.0);
   if (mainflow) mainflow->ExecuteBlock("SucessBlock2");  // 25
 }
@@ -179,11 +180,7 @@ void LevelController_24::ComeBack() {
   MySEController::instance().PlaySE(AudioKey::Level24_StepCome);
 }
 
-void LevelController_24::BlackFadeOut() {
-  if (allBlack) ColorTo(*allBlack, {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
-}
-void LevelController_24::BlackFadeIn() {
-  if (allBlack) ColorTo(*allBlack, {1, 1, 1, 1}, {.time = 1s, .ease = Ease::Linear});
-}
+void LevelController_24::BlackFadeOut() { FadeColour(allBlack.get(), {1, 1, 1, 0}, 1); }
+void LevelController_24::BlackFadeIn() { FadeColour(allBlack.get(), {1, 1, 1, 1}, 1); }
 
 }  // namespace sg

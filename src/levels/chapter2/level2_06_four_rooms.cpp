@@ -12,6 +12,7 @@
 #include "engine/story/menu_dialog.h"
 #include "engine/story/music_manager.h"
 #include "levels/chapter2/item_click_trigger.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -182,20 +183,16 @@ void LevelController_26::LoadDataFromGameControl() {
     if (AudioSource* source = music->source(); source && !source->isPlaying()) source->Play();
 }
 
-void LevelController_26::AllBlackFade() {
-  if (AllBlack) ColorTo(*AllBlack, {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
-}
-void LevelController_26::AllBlackFadeIn() {
-  if (AllBlack) ColorTo(*AllBlack, {1, 1, 1, 1}, {.time = 1s, .ease = Ease::Linear});
-}
+void LevelController_26::AllBlackFade() { FadeColour(AllBlack.get(), {1, 1, 1, 0}, 1); }
+void LevelController_26::AllBlackFadeIn() { FadeColour(AllBlack.get(), {1, 1, 1, 1}, 1); }
 
 void LevelController_26::MyColorFadeIn(Object& container, float time) {
   for (Sprite* s : container.GetAllInChildren<Sprite>(true))
-    ColorTo(s->object(), {1, 1, 1, 1}, {.time = Seconds(time), .ease = Ease::Linear});
+    FadeColour(&s->object(), {1, 1, 1, 1}, time);
 }
 void LevelController_26::MyColorFadeOut(Object& container, float time) {
   for (Sprite* s : container.GetAllInChildren<Sprite>(true))
-    ColorTo(s->object(), {1, 1, 1, 0}, {.time = Seconds(time), .ease = Ease::Linear});
+    FadeColour(&s->object(), {1, 1, 1, 0}, time);
 }
 void LevelController_26::MyColorUpdate(Object& container, const glm::vec4& colour) {
   for (Sprite* s : container.GetAllInChildren<Sprite>(true)) SetColor(s->object(), colour);

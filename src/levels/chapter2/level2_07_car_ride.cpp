@@ -13,6 +13,7 @@
 #include "engine/story/flowchart.h"
 #include "levels/chapter2/level2_07_scenery.h"
 #include "levels/chapter2/level2_07_thoughts.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -193,13 +194,9 @@ void LevelController_27::GoodEndHandle() {
   if (mainflow) mainflow->ExecuteBlock("SucessBlock");
 }
 
-void LevelController_27::BlackFadeOut() {
-  if (AllBlack) ColorTo(*AllBlack, {1, 1, 1, 0}, {.time = 1s, .ease = Ease::Linear});
-}
+void LevelController_27::BlackFadeOut() { FadeColour(AllBlack.get(), {1, 1, 1, 0}, 1); }
 
-void LevelController_27::BlackFadeIn() {
-  if (AllBlack) ColorTo(*AllBlack, {1, 1, 1, 1}, {.time = 1s, .ease = Ease::Linear});
-}
+void LevelController_27::BlackFadeIn() { FadeColour(AllBlack.get(), {1, 1, 1, 1}, 1); }
 
 // The failure records 7, as every other exit into an ending records its level, so that the
 // ending shows the later break and not whatever an earlier run of the game left there.

@@ -11,6 +11,7 @@
 #include "engine/story/flowchart.h"
 #include "engine/story/menu_dialog.h"
 #include "levels/common/clickable_item.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -270,7 +271,7 @@ void LevelController_28::MyColorFadeIn(Object* o, float time) { MyColorTo(o, 1, 
 void LevelController_28::MyColorFadeOut(Object* o, float time) { MyColorTo(o, 1, 1, 1, 0, time); }
 
 void LevelController_28::MyColorTo(Object* o, float r, float g, float b, float a, float time) {
-  if (o) ColorTo(*o, {r, g, b, a}, Linear(time));
+  FadeColour(o, {r, g, b, a}, time);
 }
 
 void LevelController_28::SetNoColor(Object* o) {

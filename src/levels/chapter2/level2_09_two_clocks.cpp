@@ -13,6 +13,7 @@
 #include "levels/chapter2/item_click_trigger.h"
 #include "levels/chapter2/level2_09_clock.h"
 #include "levels/chapter2/story_exit.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -102,22 +103,22 @@ Routine LevelController_29::MainHandle() {
   ClearMenu();
   if (ObjContainer1) MyColorFadeOut(*ObjContainer1, 5);
   if (ObjContainer2) MyColorFadeIn(*ObjContainer2, 5);
-  if (Text1) ColorTo(*Text1, {0, 0, 0, 0}, {.time = 5s, .ease = Ease::Linear});
+  FadeColour(Text1.get(), {0, 0, 0, 0}, 5);
   co_await ChangeTime(0, 11, 5, 5);
   MenuBlock = "MenuBlock2";
   co_await StartWaitForClick(Items_2, false, true);
   ClearMenu();
   if (ObjContainer2) MyColorFadeOut(*ObjContainer2, 5);
   if (ObjContainer3) MyColorFadeIn(*ObjContainer3, 5);
-  if (Text2_Black) ColorTo(*Text2_Black, {0, 0, 0, 0}, {.time = 5s, .ease = Ease::Linear});
-  if (Text2_White) ColorTo(*Text2_White, {1, 1, 1, 0}, {.time = 5s, .ease = Ease::Linear});
+  FadeColour(Text2_Black.get(), {0, 0, 0, 0}, 5);
+  FadeColour(Text2_White.get(), {1, 1, 1, 0}, 5);
   co_await ChangeTime(9, 26, 5, 5);
   if (SnowMask2012) SnowMask2012->SetActive(true);
   if (SnowMask2010) SnowMask2010->SetActive(false);
   MenuBlock = "MenuBlock3";
   co_await StartWaitForClick(Items_3, false, false);
   ClearMenu();
-  if (allblack) ColorTo(*allblack, {1, 1, 1, 1}, {.time = 2s, .ease = Ease::Linear});
+  FadeColour(allblack.get(), {1, 1, 1, 1}, 2);
   co_await Wait(3s);
   if (mainflow) mainflow->ExecuteBlock("SucessBlock");
 }
@@ -201,8 +202,7 @@ Routine LevelController_29::ChangeTime(int targethour, int targetmin, float chan
 void LevelController_29::FadeSprites(Object& container, glm::vec4 colour, float time) {
   std::vector<Sprite*> sprites;
   Collect(container, sprites);
-  for (Sprite* s : sprites)
-    ColorTo(s->object(), colour, {.time = Seconds(time), .ease = Ease::Linear});
+  for (Sprite* s : sprites) FadeColour(&s->object(), colour, time);
 }
 
 void LevelController_29::MyColorUpdate(Object& container, float r, float g, float b, float a) {

@@ -14,6 +14,7 @@
 #include "engine/story/story_library.h"
 #include "levels/chapter2/level2_10_resisting_parts.h"
 #include "levels/chapter2/level2_10_sides.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
@@ -193,9 +194,7 @@ void LevelController_210::StartBreakUpLine() {
   StartRoutine(BreakUpHandle());
 }
 
-void LevelController_210::BlackFade() {
-  if (allBlack) ColorTo(*allBlack, {1, 1, 1, 0}, {.time = 2s, .ease = Ease::Linear});
-}
+void LevelController_210::BlackFade() { FadeColour(allBlack.get(), {1, 1, 1, 0}, 2); }
 
 void LevelController_210::NextLevel() {
   GameController::instance().Chapter2EndLevel = 10;
@@ -204,11 +203,11 @@ void LevelController_210::NextLevel() {
 }
 
 void LevelController_210::MyFadeIn(Object* object, float time) {
-  if (object) ColorTo(*object, {1, 1, 1, 1}, {.time = Seconds(time), .ease = Ease::Linear});
+  FadeColour(object, {1, 1, 1, 1}, time);
 }
 
 void LevelController_210::MyFadeOut(Object* object, float time) {
-  if (object) ColorTo(*object, {1, 1, 1, 0}, {.time = Seconds(time), .ease = Ease::Linear});
+  FadeColour(object, {1, 1, 1, 0}, time);
 }
 
 void LevelController_210::MySetNoColor(Object* object) {

@@ -9,6 +9,7 @@
 #include "engine/scene/log.h"
 #include "engine/story/flowchart.h"
 #include "engine/ui/ui_image.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 namespace {
@@ -185,7 +186,7 @@ void ItemUIController::SetNoColor(Object* object) {
 }
 
 void ItemUIController::MyColorTo(Object* object, glm::vec4 colour, float time) {
-  if (object) ColorTo(*object, colour, {.time = Seconds(time), .ease = Ease::Linear});
+  FadeColour(object, colour, time);
 }
 
 }  // namespace sg
