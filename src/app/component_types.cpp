@@ -26,6 +26,7 @@
 #include "engine/ui/world_button.h"
 #include "levels/chapter1/register.h"
 #include "levels/chapter2/register.h"
+#include "levels/chapter3/register.h"
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
 #include "levels/common/menu_button_controller.h"
@@ -108,6 +109,7 @@ void RegisterComponentTypes() {
   // Chapter 1
   RegisterChapter1Types(r);
   RegisterChapter2Types(r);
+  RegisterChapter3Types(r);
   r.Add<CastController>("CastController");
   r.Add<LocalazationController>("LocalazationController");
   r.Add<ShadowGenerator>("ShadowGenerator");
