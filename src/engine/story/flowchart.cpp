@@ -47,11 +47,17 @@ bool Fits(VariableType t, const Value& v) {
 
 // The dialog keeps a finished line up while the block goes straight on to another line or a
 // menu, so that the last words stay readable under the answers.
+// An `else` jumps past the other branch: what decides is the command the jump lands on, or a
+// line that ends a branch would stay up after the block has gone on to something else.
 bool KeepsDialogUp(const Block& block, size_t next) {
   using K = Command::Kind;
-  if (next >= block.commands.size()) return false;
-  K k = block.commands[next].kind;
-  return k == K::Say || k == K::Menu || k == K::Set || k == K::Jump || k == K::JumpUnless;
+  for (size_t hops = 0; next < block.commands.size() && hops <= block.commands.size(); ++hops) {
+    const Command& c = block.commands[next];
+    if (c.kind != K::Jump)
+      return c.kind == K::Say || c.kind == K::Menu || c.kind == K::Set || c.kind == K::JumpUnless;
+    next = size_t(c.target);
+  }
+  return false;
 }
 
 std::string SpeakerKey(const Story& story, const Speaker& sp) {

@@ -1,11 +1,14 @@
 #include "levels/chapter3/register.h"
 
 #include "engine/scene/type_info.h"
+#include "levels/chapter3/go_back_button.h"
+#include "levels/chapter3/living_room_day.h"
 
 namespace sg {
 
 void RegisterChapter3Types(TypeRegistry& r) {
-  (void)r;
+  r.Add<GoBackButton>("GoBackButton");
+  r.Add<LevelController_3_LivingRoom>("LevelController_3_LivingRoom");
 }
 
 }  // namespace sg

@@ -88,6 +88,25 @@ end
   }
 }
 
+// A line that ends a branch goes down when the block goes on past the `end` to a call; it stayed
+// up for good when the `else` it jumped over was taken for a command that keeps lines up.
+TEST_F(FlowchartTest, ALineEndingABranchGoesDownWhenTheBlockCallsOn) {
+  Play(R"(var First = true
+== Start
+if First
+  [one] narrator: 一 | One
+else
+  [two] narrator: 二 | Two
+end
+call SceneDone
+)");
+  t.Frames(1);
+  EXPECT_EQ(say->text(), "一");
+  TapPast();
+  EXPECT_FALSE(say->visible());
+  EXPECT_EQ(controller->calls.back(), "SceneDone");
+}
+
 TEST_F(FlowchartTest, TwoBlocksRunAtOnceEachWithItsOwnWaits) {
   Play(R"(var Slow = 0
 var Quick = 0

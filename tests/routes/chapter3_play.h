@@ -1,0 +1,30 @@
+// Chapter 3 as a player plays it. The house is explored by touch: each step below waits until
+// the room can be explored, touches a thing and reads what it says to the end.
+#pragma once
+
+#include <string>
+
+#include "route.h"
+#include "story_steps.h"
+
+namespace sg {
+
+// Waits until the room's black cover has lifted and its opening talk is over.
+void UntilExploring(Driver& d, const std::string& room = "Room");
+// Touches a thing of the room and reads what it says, until the dialog is down again.
+void Look(Driver& d, const std::string& thing);
+// Touches a thing that opens a close-up and waits until the close-up is up and its first
+// visit told; `closeUp` is the close-up's object.
+void OpenCloseUp(Driver& d, const std::string& thing, const std::string& closeUp);
+// Touches the black background behind the open close-up and waits until it has gone.
+void CloseCloseUp(Driver& d, const std::string& closeUp, const std::string& blackBg = "Room/blackbg");
+// Touches the item in hand on the bar, reads what he says of it, and waits until it is put away.
+void LookAtItemInHand(Driver& d);
+// Turns the bar to the item whose picture is `sprite` (such as "items/key").
+void HoldItem(Driver& d, const std::string& sprite);
+
+// The day living room: looks round, takes the key from the delivery box, cleans the cat's
+// toilet and takes the plate from the fridge; ends in the room, exploring.
+void PlayDayLivingRoomChores(Driver& d);
+
+}  // namespace sg
