@@ -3,7 +3,6 @@
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/scene/application.h"
-#include "engine/ui/ui_text.h"
 #include "engine/story/flowchart.h"
 
 namespace sg {
@@ -11,32 +10,14 @@ namespace sg {
 using LR = LevelController_3_LivingRoom;
 
 void LevelController_3_LivingRoom::Describe(Schema<LR>& s) {
-  s.Base<RoomController>();
-  s.Field("Refrige_CloseUp", &LR::Refrige_CloseUp);
-  s.Field("GiftBox_CloseUp", &LR::GiftBox_CloseUp);
-  s.Field("GiftBox_Cover1", &LR::GiftBox_Cover1);
-  s.Field("GiftBox_Cover2", &LR::GiftBox_Cover2);
-  s.Field("GiftBox_Cover3", &LR::GiftBox_Cover3);
+  s.Base<LivingRoom>();
   s.Field("GiftBox_Opened", &LR::GiftBox_Opened);
-  s.Field("GiftBox_Closed", &LR::GiftBox_Closed);
-  s.Field("GiftBox_MessageText", &LR::GiftBox_MessageText);
-  s.Field("PictureContainer1", &LR::PictureContainer1);
-  s.Field("PictureContainer2", &LR::PictureContainer2);
   s.Field("CatToilet_Poop", &LR::CatToilet_Poop);
   s.Field("CatToilet_Clean", &LR::CatToilet_Clean);
   s.Field("Plate", &LR::Plate);
   s.Field("IsChangeScene", &LR::IsChangeScene);
-  s.Operation("GetPen", &LR::GetPen);
-  s.Operation("GetKey", &LR::GetKey);
   s.Operation("CleanPoop", &LR::CleanPoop);
-  s.RunsBlocks({"Sofa", "TravelPicture", "Kitchen", "Console", "ExpressBox", "ExpressBox2",
-                "Cat_toilet1", "Cat_toilet2", "Refrige", "Plate", "ToBedRoom"});
-}
-
-std::vector<RoomController::CloseUp> LevelController_3_LivingRoom::CloseUps() {
-  auto& game = GameController::instance();
-  return {{ReFrige, &Refrige_CloseUp, AudioKey::Level31_RefrigeOpen,
-           AudioKey::Level31_RefrigeClose, &game.IsRefrigeFirstTime, "Refrige"}};
+  s.RunsBlocks({"Console", "ExpressBox", "ExpressBox2", "Cat_toilet1", "Cat_toilet2", "Plate"});
 }
 
 void LevelController_3_LivingRoom::SetUpRoom() {
@@ -50,15 +31,12 @@ void LevelController_3_LivingRoom::SetUpRoom() {
 }
 
 void LevelController_3_LivingRoom::ListenToRoom() {
+  LivingRoom::ListenToRoom();
   auto listen = [this](const char* event, void (LR::*handler)()) {
     MyEventManager::StartListening(event, Listen(this, handler));
   };
-  listen("Sofa", &LR::OnSofaEvent);
-  listen("TravelPicture", &LR::OnTravelPictureEvent);
-  listen("Refrige", &LR::OnRefrigeEvent);
   listen("ExpressBox", &LR::OnExpressBoxEvent);
   listen("Console", &LR::OnConsoleEvent);
-  listen("Kitchen", &LR::OnKitchenEvent);
   listen("Cat_toilet", &LR::OnCattoiletEvent);
   listen("Plate", &LR::OnPlateClicked);
   listen("ToBedRoom", &LR::OnToBedRoomClicked);
@@ -75,10 +53,6 @@ void LevelController_3_LivingRoom::LoadDataFromGameControl() {
 void LevelController_3_LivingRoom::NextLevel() {
   GameController::instance().InitLevel3Data();
   Application::Current().LoadScene("level3-Night-LivingRoom");
-}
-
-std::string LevelController_3_LivingRoom::SceneOf(const std::string& move) const {
-  return move == "ToBedRoom" ? "level3-Day-BedRoom" : "";
 }
 
 void LevelController_3_LivingRoom::OnExpressBoxEvent() {

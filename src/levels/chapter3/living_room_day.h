@@ -5,56 +5,36 @@
 // cover; opening it ends the day.
 #pragma once
 
-#include <vector>
-
-#include "levels/chapter3/room_controller.h"
+#include "levels/chapter3/living_room.h"
 
 namespace sg {
 
-class Animator;
-class UIText;
-
-class LevelController_3_LivingRoom : public RoomController {
+class LevelController_3_LivingRoom : public LivingRoom {
  public:
-  enum GameState : int32_t { Explore = 0, SelectItemCloseUp = 1, ReFrige = 2, GiftBox = 3 };
-
   static void Describe(Schema<LevelController_3_LivingRoom>& s);
 
-  Ref<Object> Refrige_CloseUp, GiftBox_CloseUp;
-  Ref<Object> GiftBox_Cover1, GiftBox_Cover2, GiftBox_Cover3;
-  Ref<Object> GiftBox_Opened, GiftBox_Closed;
-  Ref<UIText> GiftBox_MessageText;
-  Ref<Object> PictureContainer1, PictureContainer2;
+  Ref<Object> GiftBox_Opened;
   Ref<Object> CatToilet_Poop, CatToilet_Clean;
-  std::vector<Animator*> PictureGroupAnime_1, PictureGroupAnime_2;
   Ref<Object> Plate;
   bool IsChangeScene = false;  // kept for the scene data; nothing reads it
   bool IsWaitingPlate = false;
 
   void LoadDataFromGameControl() override;
   void NextLevel() override;
-  void GetPen() { GetItem(ItemIdType::ElectricPen); }
-  void GetKey() { GetItem(ItemIdType::Key); }
   void CleanPoop();
 
-  void OnSofaEvent() { Tell("Sofa"); }
-  void OnTravelPictureEvent() { Tell("TravelPicture"); }
-  void OnKitchenEvent() { Tell("Kitchen"); }
-  void OnConsoleEvent() { Tell("Console"); }
   void OnExpressBoxEvent();
   void OnCattoiletEvent();
-  void OnRefrigeEvent() { OpenCloseUp(ReFrige); }
   void OnPlateClicked();
   void OnToBedRoomClicked() { Door("ToBedRoom"); }
 
  protected:
-  std::vector<CloseUp> CloseUps() override;
   int AlbumPicture() const override { return 0; }
   int MaxLevel() const override { return 2; }
   void SetUpRoom() override;
   void ListenToRoom() override;
   bool IsBusy() const override { return IsWaitingPlate; }
-  std::string SceneOf(const std::string& move) const override;
+  std::string BedRoom() const override { return "level3-Day-BedRoom"; }
 
  private:
   Routine PlateHandle();
