@@ -17,7 +17,8 @@ void Look(Driver& d, const std::string& thing);
 // visit told; `closeUp` is the close-up's object.
 void OpenCloseUp(Driver& d, const std::string& thing, const std::string& closeUp);
 // Touches the black background behind the open close-up and waits until it has gone.
-void CloseCloseUp(Driver& d, const std::string& closeUp, const std::string& blackBg = "Room/blackbg");
+void CloseCloseUp(Driver& d, const std::string& closeUp,
+                  const std::string& blackBg = "Room/blackbg");
 // Touches the item in hand on the bar, reads what he says of it, and waits until it is put away.
 void LookAtItemInHand(Driver& d);
 // Turns the bar to the item whose picture is `sprite` (such as "items/key").
@@ -26,5 +27,13 @@ void HoldItem(Driver& d, const std::string& sprite);
 // The day living room: looks round, takes the key from the delivery box, cleans the cat's
 // toilet and takes the plate from the fridge; ends in the room, exploring.
 void PlayDayLivingRoomChores(Driver& d);
+
+}  // namespace sg
+
+namespace sg {
+
+// The night living room up to the key: looks round, reads her note in the fridge and eats the
+// cake; ends in the room, exploring, with the plate and the key in hand.
+void PlayNightLivingRoomCake(Driver& d);
 
 }  // namespace sg

@@ -37,10 +37,10 @@ void LivingRoom::Start() {
 std::vector<RoomController::CloseUp> LivingRoom::CloseUps() {
   auto& game = GameController::instance();
   // The fridge's first look is told once a day: the night starts the flag again.
-  return {{ReFrige, &Refrige_CloseUp, AudioKey::Level31_RefrigeOpen,
-           AudioKey::Level31_RefrigeClose, &game.IsRefrigeFirstTime, "Refrige"},
-          {GiftBox, &GiftBox_CloseUp, AudioKey::Level31_OpenGiftBox,
-           AudioKey::Level31_OpenGiftBox, nullptr, ""}};
+  return {{ReFrige, &Refrige_CloseUp, AudioKey::Level31_RefrigeOpen, AudioKey::Level31_RefrigeClose,
+           &game.IsRefrigeFirstTime, "Refrige"},
+          {GiftBox, &GiftBox_CloseUp, AudioKey::Level31_OpenGiftBox, AudioKey::Level31_OpenGiftBox,
+           nullptr, ""}};
 }
 
 std::string LivingRoom::SceneOf(const std::string& move) const {

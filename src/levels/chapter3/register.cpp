@@ -3,12 +3,14 @@
 #include "engine/scene/type_info.h"
 #include "levels/chapter3/go_back_button.h"
 #include "levels/chapter3/living_room_day.h"
+#include "levels/chapter3/living_room_night.h"
 
 namespace sg {
 
 void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<GoBackButton>("GoBackButton");
   r.Add<LevelController_3_LivingRoom>("LevelController_3_LivingRoom");
+  r.Add<LevelController_3_LivingRoomNight>("LevelController_3_LivingRoomNight");
 }
 
 }  // namespace sg
