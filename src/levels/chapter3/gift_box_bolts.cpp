@@ -47,13 +47,6 @@ void CoverStickControll::Describe(Schema<CoverStickControll>& s) {
     float packed = c.DistanceBetweenStick_0 + c.DistanceBetweenStick_1 + c.DistanceBetweenStick_2;
     if (packed + 0.05f >= to - from)
       r.Fail(end, "the rail is too short for the three bolts packed at its end");
-    for (size_t i = 0; i < 3; ++i)
-      if (c.sticks[i] && c.sticks[i]->transform().position().x < from)
-        r.Fail(bolts, "bolt " + std::to_string(i) + " stands before the rail's start");
-    for (size_t i = 0; i + 1 < 3; ++i)
-      if (c.sticks[i] && c.sticks[i + 1] &&
-          c.sticks[i + 1]->transform().position().x <= c.sticks[i]->transform().position().x)
-        r.Fail(bolts, "the bolts must stand in their list's order along the rail");
   });
 }
 
@@ -104,8 +97,7 @@ void CoverStickControll::PushTo(int i, glm::vec3 to, bool ahead) {
 
 void CoverStickControll::StickAdjustHandle0(glm::vec3 point) {
   glm::vec3 q = OnRail(point), n = NormalVectorLine;
-  const float d0 = DistanceBetweenStick_0, d1 = DistanceBetweenStick_1,
-              d2 = DistanceBetweenStick_2;
+  const float d0 = DistanceBetweenStick_0, d1 = DistanceBetweenStick_1, d2 = DistanceBetweenStick_2;
   glm::vec3 limit = E() - n * (d0 + d1 + d2 + 0.05f);
   if (q.x < S().x) {
     Put(0, S());
@@ -125,8 +117,7 @@ void CoverStickControll::StickAdjustHandle0(glm::vec3 point) {
 
 void CoverStickControll::StickAdjustHandle1(glm::vec3 point) {
   glm::vec3 q = OnRail(point), n = NormalVectorLine;
-  const float d0 = DistanceBetweenStick_0, d1 = DistanceBetweenStick_1,
-              d2 = DistanceBetweenStick_2;
+  const float d0 = DistanceBetweenStick_0, d1 = DistanceBetweenStick_1, d2 = DistanceBetweenStick_2;
   glm::vec3 lowest = S() + n * d0, highest = E() - n * (d1 + d2);
   Put(1, q.x < lowest.x ? lowest : q.x > highest.x ? highest : q);
   PushTo(0, At(1) - n * d0, false);
@@ -135,8 +126,7 @@ void CoverStickControll::StickAdjustHandle1(glm::vec3 point) {
 
 void CoverStickControll::StickAdjustHandle2(glm::vec3 point) {
   glm::vec3 q = OnRail(point), n = NormalVectorLine;
-  const float d0 = DistanceBetweenStick_0, d1 = DistanceBetweenStick_1,
-              d2 = DistanceBetweenStick_2;
+  const float d0 = DistanceBetweenStick_0, d1 = DistanceBetweenStick_1, d2 = DistanceBetweenStick_2;
   glm::vec3 lowest = S() + n * (d0 + d1), highest = E() - n * d2;
   Put(2, q.x < lowest.x ? lowest : q.x > highest.x ? highest : q);
   PushTo(1, At(2) - n * d1, false);

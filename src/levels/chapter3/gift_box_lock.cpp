@@ -70,6 +70,8 @@ void DialController::OnMoveDone() {
 
 void DialMainController::Describe(Schema<DialMainController>& s) {
   s.Field("dials", &DialMainController::dials);
+  s.Operation("InitAllDials", &DialMainController::InitAllDials);
+  s.Operation("SetDialsCanMove", &DialMainController::SetDialsCanMove);
   // Both living rooms open with the same nine-digit code, and the stored reading keeps one
   // digit per wheel: another count of wheels could never show or match it.
   s.Check([](const DialMainController& d, const Value& at, Resolver& r) {

@@ -23,8 +23,8 @@ void Chapter3TestScript::Update() {
   auto& app = Application::Current();
   if (!app.editor()) return;
   static const std::pair<const char*, ItemIdType> kGrants[] = {
-      {"f1", ItemIdType::Key},        {"f2", ItemIdType::ElectricPen},
-      {"f3", ItemIdType::Necklace},   {"f4", ItemIdType::DirtyCloth},
+      {"f1", ItemIdType::Key},           {"f2", ItemIdType::ElectricPen},
+      {"f3", ItemIdType::Necklace},      {"f4", ItemIdType::DirtyCloth},
       {"f5", ItemIdType::PassWordPaper}, {"f6", ItemIdType::PlanPaper},
       {"f7", ItemIdType::Plate},
   };

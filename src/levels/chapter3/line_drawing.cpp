@@ -100,8 +100,8 @@ void MyDrawLine::SetUp(std::shared_ptr<Image> pixels, glm::vec4 worldRect) {
   CheckPointStep_y = spriteRect.w / float(std::max(CheckPointCount_y - 1, 1));
   glm::ivec2 size(texWidth, texHeight);
   if (StartPos)
-    StartPosInpixel = GetPixelPosOnTexture(glm::vec2(StartPos->transform().position()),
-                                           spriteRect, size);
+    StartPosInpixel =
+        GetPixelPosOnTexture(glm::vec2(StartPos->transform().position()), spriteRect, size);
   if (EndPos)
     EndPosInpixel =
         GetPixelPosOnTexture(glm::vec2(EndPos->transform().position()), spriteRect, size);
@@ -135,14 +135,13 @@ void MyDrawLine::PaintAt(glm::vec2 world) {
   if (done) MyEventManager::TriggerEvent("LineConected");
 }
 
-glm::ivec2 MyDrawLine::GetPixelPosOnTexture(glm::vec2 pos, glm::vec4 texRect,
-                                            glm::ivec2 texSize) {
+glm::ivec2 MyDrawLine::GetPixelPosOnTexture(glm::vec2 pos, glm::vec4 texRect, glm::ivec2 texSize) {
   return {int((pos.x - texRect.x) / texRect.z * float(texSize.x)),
           int((pos.y - texRect.y) / texRect.w * float(texSize.y))};
 }
 
-bool MyDrawLine::GetPixelPosOnTexture(glm::vec2 pos, glm::vec4 texRect, glm::ivec2 texSize,
-                                      int& x, int& y) {
+bool MyDrawLine::GetPixelPosOnTexture(glm::vec2 pos, glm::vec4 texRect, glm::ivec2 texSize, int& x,
+                                      int& y) {
   x = y = 0;
   bool inside = pos.x >= texRect.x && pos.y >= texRect.y && pos.x < texRect.x + texRect.z &&
                 pos.y < texRect.y + texRect.w;
@@ -174,8 +173,7 @@ void MyDrawLine::CheckPointUpdate(glm::vec2 MousePos, glm::vec4 rect) {
       if (glm::distance(v, CheckPointAt(x, y)) < r) CheckPoints[size_t(x)][size_t(y)] = true;
 }
 
-Image& MyDrawLine::Paint(glm::vec2 pos, float rad, glm::vec4 col, float /*hardness*/,
-                         Image& tex) {
+Image& MyDrawLine::Paint(glm::vec2 pos, float rad, glm::vec4 col, float /*hardness*/, Image& tex) {
   glm::vec2 size(tex.size());
   glm::vec2 start = glm::clamp(pos - rad, glm::vec2(0), size);
   glm::vec2 end = glm::clamp(pos + rad, glm::vec2(0), size);
@@ -208,7 +206,7 @@ void MyDrawLine::MyUpdateTexture(Image& tex) { tex.Touch(); }
 bool MyDrawLine::CheckLineIsDone(glm::ivec2 s, glm::ivec2 e, const Image& tex) {
   const glm::ivec2 aroundStart[] = {{0, 0}, {20, 20}, {-20, -20}, {20, -20}, {-20, 20}};
   const glm::ivec2 aroundEnd[] = {{0, 0}, {20, -20}, {20, 20}, {-20, -20}, {-20, 20}};
-  auto painted = [&](glm::ivec2 at, const glm::ivec2 (&around)[5]) {
+  auto painted = [&](glm::ivec2 at, const glm::ivec2(&around)[5]) {
     for (glm::ivec2 o : around)
       if (PellanExtension::IsColorEqualTo(ReadPixel(tex, at.x + o.x, at.y + o.y), PaintColor))
         return true;
@@ -240,7 +238,8 @@ void MyDrawLine::GetCheckPoint(glm::vec2 PosInWorld, glm::vec4 rect, int& Checkp
 }
 
 bool MyDrawLine::TryToConnectCheckList(int start_x, int start_y, int end_x, int end_y) const {
-  for (int n : {start_x, start_y, end_x, end_y}) log::Info(std::to_string(n) + ":" + std::to_string(n));
+  for (int n : {start_x, start_y, end_x, end_y})
+    log::Info(std::to_string(n) + ":" + std::to_string(n));
   const int nx = CheckPointCount_x, ny = CheckPointCount_y;
   auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < nx && y < ny; };
   if (!inside(start_x, start_y) || !inside(end_x, end_y) || int(CheckPoints.size()) != nx)

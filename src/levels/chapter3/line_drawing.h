@@ -25,12 +25,12 @@ class MyDrawLine : public Component {
  public:
   static void Describe(Schema<MyDrawLine>& s);
 
-  Ref<Object> obj;                     // its Sprite shows the picture painted on
-  std::shared_ptr<Image> myTexture;    // the painted copy, top row first
-  glm::vec4 PaintColor{0, 0, 0, 1};    // channels of 0 or 1, stored exactly
-  Ref<Object> StartPos, EndPos;        // the two ends of the line to draw
-  float PaintSize = 40;                // brush radius in pixels; / 100 in world units
-  glm::vec4 spriteRect{0};             // x min, y min, width, height in the world
+  Ref<Object> obj;                   // its Sprite shows the picture painted on
+  std::shared_ptr<Image> myTexture;  // the painted copy, top row first
+  glm::vec4 PaintColor{0, 0, 0, 1};  // channels of 0 or 1, stored exactly
+  Ref<Object> StartPos, EndPos;      // the two ends of the line to draw
+  float PaintSize = 40;              // brush radius in pixels; / 100 in world units
+  glm::vec4 spriteRect{0};           // x min, y min, width, height in the world
   int texWidth = 0, texHeight = 0;
   int CheckPointCount_x = 50, CheckPointCount_y = 30;
   float CheckPointStep_x = 0, CheckPointStep_y = 0;
@@ -66,7 +66,9 @@ class MyDrawLine : public Component {
  private:
   // The index box of check points within `r` of `v` (offset from the rect's corner).
   void IndexBox(glm::vec2 v, float r, glm::ivec2& lo, glm::ivec2& hi) const;
-  glm::vec2 CheckPointAt(int x, int y) const { return {x * CheckPointStep_x, y * CheckPointStep_y}; }
+  glm::vec2 CheckPointAt(int x, int y) const {
+    return {x * CheckPointStep_x, y * CheckPointStep_y};
+  }
 };
 
 }  // namespace sg
