@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/physics/collider2d.h"
+#include "engine/render/image.h"
+#include "engine/render/painter.h"
 #include "engine/render/register.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_sheet.h"
@@ -63,6 +67,48 @@ TEST_F(SpriteTest, AnOpaquePictureHidesTheViewOnlyAsItWasBaked) {
     c.change(sprite);
     EXPECT_EQ(sprite.Hides(kView), c.hides) << c.what;
   }
+}
+
+// Keeps the run-time pictures it is asked to draw, and counts the baked ones.
+struct PixelRecorder : Painter {
+  std::vector<std::shared_ptr<const Image>> images;
+  std::vector<Quad> quads;
+  int baked = 0;
+  void Draw(const std::filesystem::path&, const Quad&) override { ++baked; }
+  void Draw(const std::shared_ptr<const Image>& image, const Quad& q) override {
+    images.push_back(image);
+    quads.push_back(q);
+  }
+  void Fill(const Quad&) override {}
+  glm::ivec2 PictureSize(const std::filesystem::path&) override { return {16, 8}; }
+  void PushClip(glm::ivec4) override {}
+  void PopClip() override {}
+};
+
+TEST_F(SpriteTest, PaintedPixelsStartAsTheBakedPictureAndAreDrawnInItsPlace) {
+  Object& o = t.app.CreateObject("board");
+  auto& sprite = o.Add<Sprite>();
+  sprite.sprite = "fix/room/backdrop";
+  std::shared_ptr<Image> copy = sprite.CopyPixels();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->size(), glm::ivec2(8, 8));
+  EXPECT_EQ(copy->At(7, 7), glm::u8vec4(255, 250, 240, 255));  // its own block, not its neighbour's
+  PixelRecorder p;
+  sprite.Draw(p);
+  EXPECT_EQ(p.baked, 1);
+  copy->Set(0, 0, {0, 0, 0, 255});
+  sprite.SetPixels(copy);
+  EXPECT_FALSE(sprite.Hides(kView));  // paint may have cleared what the bake found opaque
+  sprite.Draw(p);
+  EXPECT_EQ(p.baked, 1);
+  ASSERT_EQ(p.images.size(), 1u);
+  EXPECT_EQ(p.images[0], copy);
+  glm::vec3 corners[4];
+  ASSERT_TRUE(sprite.WorldCorners(corners));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(p.quads[0].corners[i], corners[i]);
+  EXPECT_EQ(p.quads[0].uv[3], glm::vec2(0, 0));  // the top left takes the first row
+  sprite.sprite = "fix/room/none";
+  EXPECT_EQ(sprite.CopyPixels(), nullptr);
 }
 
 TEST_F(SpriteTest, ReadsEveryFieldOfTheBake) {

@@ -14,8 +14,9 @@ void PlayNightLivingRoomCake(Driver& d) {
   Look(d, "Room/Refrige_CloseUp/Note");
   d.Tap("Room/Refrige_CloseUp/Cake");
   // The cake goes in two bites, each with its talk; the fridge stays open until the key is out.
-  TalkUntil(d, "the cake eaten", 60s, [&] { return !d.Visible("Room/Refrige_CloseUp/Cake") &&
-                                                  !d.Visible("Room/Refrige_CloseUp/CakeEaten"); });
+  TalkUntil(d, "the cake eaten", 60s, [&] {
+    return !d.Visible("Room/Refrige_CloseUp/Cake") && !d.Visible("Room/Refrige_CloseUp/CakeEaten");
+  });
   d.WaitUntil("the key in hand", 5s, [&] { return d.Visible("ItemUI"); });
   d.Wait(1.2s);
   CloseCloseUp(d, "Room/Refrige_CloseUp");

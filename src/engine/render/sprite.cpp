@@ -1,7 +1,10 @@
 #include "engine/render/sprite.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/render/image.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_sheet.h"
 
 namespace sg {
@@ -65,8 +68,9 @@ bool Sprite::WorldCorners(glm::vec3 out[4]) const {
 // unturned and unmirrored, its opaque part reaching over the whole rectangle.
 bool Sprite::Hides(glm::vec4 r) const {
   const SpriteFrame* f = frame();
-  if (!f || f->solidRect.z <= 0 || color.a < 1 || maskInteraction != Masking::None || flipX ||
-      flipY)
+  // Painted pixels may have cut holes where the bake saw none.
+  if (!f || pixels_ || f->solidRect.z <= 0 || color.a < 1 || maskInteraction != Masking::None ||
+      flipX || flipY)
     return false;
   glm::mat4 m = transform().WorldMatrix();
   if (std::abs(m[0][1]) > 1e-5f || std::abs(m[1][0]) > 1e-5f || m[0][0] <= 0 || m[1][1] <= 0)
@@ -83,8 +87,44 @@ void Sprite::Draw(Painter& painter) {
   const SpriteFrame* f = frame();
   if (!f) return;
   if (maskInteraction != Masking::None) painter.SetMasking(maskInteraction);
-  painter.DrawSprite(*f, transform().WorldMatrix(), f->localRect(), color, flipX, flipY);
+  if (pixels_)
+    DrawPixels(painter);
+  else
+    painter.DrawSprite(*f, transform().WorldMatrix(), f->localRect(), color, flipX, flipY);
   if (maskInteraction != Masking::None) painter.SetMasking(Masking::None);
+}
+
+void Sprite::DrawPixels(Painter& painter) const {
+  if (color.a <= 0) return;
+  Quad q;
+  glm::vec3 corners[4];
+  WorldCorners(corners);
+  for (int i = 0; i < 4; ++i) q.corners[i] = corners[i];
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // v0: the top row
+  if (flipX) std::swap(u0, u1);
+  if (flipY) std::swap(v0, v1);
+  q.uv[0] = {u0, v1};
+  q.uv[1] = {u1, v1};
+  q.uv[2] = {u1, v0};
+  q.uv[3] = {u0, v0};
+  q.color = color;
+  painter.Draw(pixels_, q);
+}
+
+std::shared_ptr<Image> Sprite::CopyPixels() const {
+  const SpriteFrame* f = frame();
+  if (!f) return nullptr;
+  std::optional<Image> page = LoadPng(f->page);
+  if (!page) return nullptr;
+  glm::ivec4 a = f->atlasRect;
+  auto out = std::make_shared<Image>(glm::ivec2(a.z, a.w));
+  for (int y = 0; y < a.w; ++y)
+    for (int x = 0; x < a.z; ++x) {
+      int px = a.x + x, py = a.y + y;
+      bool inside = px >= 0 && py >= 0 && px < page->size().x && py < page->size().y;
+      out->Set(x, y, inside ? page->At(px, py) : glm::u8vec4(0));
+    }
+  return out;
 }
 
 void SpriteMask::Describe(Schema<SpriteMask>& s) {

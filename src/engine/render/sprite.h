@@ -3,6 +3,7 @@
 // picture and type no coordinates.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/drawable.h"
@@ -10,6 +11,7 @@
 
 namespace sg {
 
+class Image;
 struct SpriteFrame;
 
 // A field check for sprite names in scene data: empty, or a sprite that exists.
@@ -36,6 +38,15 @@ class Sprite : public Drawable, public Tintable {
   // The drawing's corners in the world: bottom left, bottom right, top right, top left.
   bool WorldCorners(glm::vec3 out[4]) const;
 
+  // Pixels painted at run time, drawn in place of the baked picture over the same rectangle
+  // (a finger painting on it); null draws the baked picture again. Whoever paints them bumps
+  // their version, so the drawn copy follows.
+  void SetPixels(std::shared_ptr<const Image> pixels) { pixels_ = std::move(pixels); }
+  const std::shared_ptr<const Image>& pixels() const { return pixels_; }
+  // A copy of the baked picture: its block of the atlas page, top row first. Null when the
+  // name does not resolve or the page does not load.
+  std::shared_ptr<Image> CopyPixels() const;
+
   void Awake() override;
   int drawOrder() const override { return sortingOrder; }
   bool visible() const override;
@@ -44,9 +55,11 @@ class Sprite : public Drawable, public Tintable {
 
  private:
   void PlaceOnSheet();
+  void DrawPixels(Painter& painter) const;
   mutable const SpriteFrame* frame_ = nullptr;
   mutable std::string resolved_;  // the name frame_ belongs to
   bool placed_ = false;
+  std::shared_ptr<const Image> pixels_;
 };
 
 // A sprite mask: its picture is not drawn but marks where masked sprites of its camera show

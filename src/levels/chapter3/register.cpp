@@ -1,7 +1,11 @@
 #include "levels/chapter3/register.h"
 
 #include "engine/scene/type_info.h"
+#include "levels/chapter3/gift_box_bolts.h"
+#include "levels/chapter3/gift_box_lock.h"
 #include "levels/chapter3/go_back_button.h"
+#include "levels/chapter3/item_grants.h"
+#include "levels/chapter3/line_drawing.h"
 #include "levels/chapter3/living_room_day.h"
 #include "levels/chapter3/living_room_night.h"
 
@@ -11,6 +15,12 @@ void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<GoBackButton>("GoBackButton");
   r.Add<LevelController_3_LivingRoom>("LevelController_3_LivingRoom");
   r.Add<LevelController_3_LivingRoomNight>("LevelController_3_LivingRoomNight");
+  r.Add<DialController>("DialController");
+  r.Add<DialMainController>("DialMainController");
+  r.Add<CoverStick>("CoverStick");
+  r.Add<CoverStickControll>("CoverStickControll");
+  r.Add<MyDrawLine>("MyDrawLine");
+  r.Add<Chapter3TestScript>("Chapter3TestScript");
 }
 
 }  // namespace sg
