@@ -31,6 +31,8 @@ void DayLivingRoomAlone(Driver& d) {
   d.LaunchInScene("level3-Day-LivingRoom");
   PlayDayLivingRoomChores(d);
   d.Expect(d.SavedString("Chapter3_Album").substr(0, 1) == "1", "chapter 3's first picture");
+  PlayDayGiftBox(d, "736905827");
+  TalkUntilScene(d, "level3-Night-LivingRoom", 20s);
 }
 const RouteRegistration kDayLivingRoom{"chapter3-living-room-day", DayLivingRoomAlone};
 }  // namespace

@@ -37,3 +37,12 @@ namespace sg {
 void PlayNightLivingRoomCake(Driver& d);
 
 }  // namespace sg
+
+namespace sg {
+
+// The gift box in the living room by day: opens its close-up, turns the nine wheels from what
+// they show to `code`, drags the bolts home and lifts the last lid; ends on the last line of
+// the day, before the tap that ends it.
+void PlayDayGiftBox(Driver& d, const std::string& code);
+
+}  // namespace sg

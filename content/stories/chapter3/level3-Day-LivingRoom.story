@@ -99,3 +99,23 @@ else
   [i-thing] think: 口袋里的东西。 | Something from my pocket.
 end
 call ItemUI.OnItemCloseUpEnd
+
+// Her gift box, the first time he opens it up close.
+== GiftBox
+[box] think: 她做的木盒子。九个数字轮，一排小铜栓，还扎着蝴蝶结。 | A wooden box she made. Nine number wheels, a row of little brass bolts, and a ribbon tied in a bow.
+[code] think: 九位密码。她的生日？我的生日？……都不对，太短了。 | A nine-digit code. Her birthday? Mine? ...No, too short.
+[somewhere] think: 她肯定写在哪儿了。她记性比我还差。 | She'll have written it down somewhere. Her memory's worse than mine.
+call TalkDone
+
+// The last lid is off: her card, and the cat she drew on it.
+== End1
+[card] think: 一张卡片。她的字："还没到时间哦。" | A card. In her writing: "Not yet!"
+[tongue] think: 底下画着猫，冲我吐舌头。 | Underneath she's drawn the cat, sticking its tongue out at me.
+[caught] think: ……被她算到了。 | ...She saw me coming.
+call TalkDone
+
+== End2
+[sofa] narrator: 他在沙发上坐下来，想着盒子里本来该有什么。阳光很暖。 | He sits down on the sofa, wondering what should have been in the box. The sun is warm.
+[asleep] narrator: 不知道什么时候，他睡着了。 | At some point, he falls asleep.
+fade out 2s
+call NextLevel

@@ -3,7 +3,10 @@
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/ui/ui_text.h"
+#include "levels/chapter3/gift_box_bolts.h"
+#include "levels/chapter3/gift_box_lock.h"
 
 namespace sg {
 
@@ -20,6 +23,8 @@ void LivingRoom::Describe(Schema<LR>& s) {
   s.Field("GiftBox_MessageText", &LR::GiftBox_MessageText);
   s.Field("PictureContainer1", &LR::PictureContainer1);
   s.Field("PictureContainer2", &LR::PictureContainer2);
+  s.Field("dialcontrol", &LR::dialcontrol);
+  s.Field("CoverStickControl", &LR::CoverStickControl);
   s.Operation("GetPen", &LR::GetPen);
   s.Operation("GetKey", &LR::GetKey);
   s.RunsBlocks({"Sofa", "TravelPicture", "Kitchen", "Refrige", "ToBedRoom"});
@@ -32,6 +37,7 @@ void LivingRoom::Start() {
   };
   PictureGroupAnime_1 = under(PictureContainer1);
   PictureGroupAnime_2 = under(PictureContainer2);
+  if (dialcontrol) dialcontrol->InitAllDials(GameController::instance().PassWordNow);
 }
 
 std::vector<RoomController::CloseUp> LivingRoom::CloseUps() {
@@ -55,6 +61,32 @@ void LivingRoom::ListenToRoom() {
   listen("TravelPicture", &LR::OnTravelPictureEvent);
   listen("Refrige", &LR::OnRefrigeEvent);
   listen("Kitchen", &LR::OnKitchenEvent);
+}
+
+void LivingRoom::CloseCloseUp() {
+  if (state == GiftBox) SetDialsCanMove(false);
+  RoomController::CloseCloseUp();
+}
+
+bool LivingRoom::DialsMatch() { return dialcontrol && dialcontrol->IsMatchNum(PassWord); }
+
+void LivingRoom::SetDialsCanMove(bool on) {
+  if (dialcontrol) dialcontrol->SetDialsCanMove(on);
+}
+
+Routine LivingRoom::LiftCover(Ref<Object> cover) {
+  if (!cover) co_return;
+  glm::vec3 scale = cover->transform().localScale();
+  ScaleTo(*cover, {1.1f * scale.x, 1.1f * scale.y, 1}, {.time = 3s, .ease = Ease::Linear});
+  co_await Wait(2.2);
+  if (!cover) co_return;
+  MoveBy(*cover, {30, 0, 0}, {.time = 3s, .ease = Ease::Linear});
+  co_await Wait(2.0);
+  if (cover) cover->SetActive(false);
+}
+
+void LivingRoom::OpenPictures(const std::vector<Animator*>& pictures) {
+  for (Animator* a : pictures) a->Play("Open");
 }
 
 }  // namespace sg

@@ -12,6 +12,8 @@
 namespace sg {
 
 class Animator;
+class CoverStickControll;
+class DialMainController;
 class UIText;
 
 class LivingRoom : public RoomController {
@@ -27,6 +29,8 @@ class LivingRoom : public RoomController {
   Ref<UIText> GiftBox_MessageText;
   Ref<Object> PictureContainer1, PictureContainer2;
   std::vector<Animator*> PictureGroupAnime_1, PictureGroupAnime_2;
+  Ref<DialMainController> dialcontrol;
+  Ref<CoverStickControll> CoverStickControl;
 
   void GetPen() { GetItem(ItemIdType::ElectricPen); }
   void GetKey() { GetItem(ItemIdType::Key); }
@@ -46,6 +50,16 @@ class LivingRoom : public RoomController {
   virtual std::string BedRoom() const = 0;
   // Registers the things both rooms have; a room adds its own after calling this.
   void ListenToRoom() override;
+  // Closing the box's close-up also stops its wheels.
+  void CloseCloseUp() override;
+
+  // A lid comes off the box: it grows a little as if lifted, slides away and is gone.
+  Routine LiftCover(Ref<Object> cover);
+  // The paintings under a lid rise off the lining.
+  static void OpenPictures(const std::vector<Animator*>& pictures);
+  // The box's reading against her code; the reading is stored as it is read.
+  bool DialsMatch();
+  void SetDialsCanMove(bool on);
 };
 
 }  // namespace sg

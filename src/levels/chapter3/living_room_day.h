@@ -26,6 +26,9 @@ class LevelController_3_LivingRoom : public LivingRoom {
   void OnExpressBoxEvent();
   void OnCattoiletEvent();
   void OnPlateClicked();
+  void OnGiftBoxEvent();
+  void OnCover2Open();
+  void OnCover3Open();
   void OnToBedRoomClicked() { Door("ToBedRoom"); }
 
  protected:
@@ -38,6 +41,12 @@ class LevelController_3_LivingRoom : public LivingRoom {
 
  private:
   Routine PlateHandle();
+  // The box, step by step: the lock, the first lid, the bolts and the second lid, the last lid
+  // and her card. From the code's match on, the close-up cannot be left until it is all done.
+  Routine GiftBoxOpenHandle();
+  Routine GiftBoxOpenHandle2();
+  Routine GiftBoxOpenHandle3();
+  Routine GiftBoxOpenHandle4();
 };
 
 }  // namespace sg
