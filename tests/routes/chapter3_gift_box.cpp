@@ -28,19 +28,23 @@ void TurnTo(Driver& d, int wheel, int digit) {
 }
 }  // namespace
 
-void PlayDayGiftBox(Driver& d, const std::string& code) {
+void OpenGiftBoxCloseUp(Driver& d) {
   d.Tap("Room/GiftBox");
-  d.WaitUntil("the box's lid up close", 5s,
-              [&] { return ShownFully(d, kBox + "/GiftBox_Cover1/Art"); });
-  d.Wait(0.5s);
-  if (!Saying(d).empty()) TalkUntil(d, "the first look at the box", 60s, [&] { return Saying(d).empty(); });
+  d.WaitUntil("the box up close", 5s,
+              [&] { return d.Visible(kBox) && ShownFully(d, "Room/blackbg"); });
+  d.Wait(0.6s);
+  if (!Saying(d).empty())
+    TalkUntil(d, "the first look at the box", 60s, [&] { return Saying(d).empty(); });
   d.Wait(0.3s);
-  d.Shot("gift-box-lock");
+}
+
+void TurnGiftBoxWheels(Driver& d, const std::string& code) {
   for (int i = 0; i < 9; ++i) TurnTo(d, i, code[size_t(i)] - '0');
-  d.Shot("gift-box-code");
   d.WaitUntil("the first lid lifted", 15s, [&] { return !d.Visible(kBox + "/GiftBox_Cover1"); });
-  d.Wait(0.8s);
-  d.Shot("gift-box-bolts");
+  d.Wait(1.2s);
+}
+
+void DragGiftBoxBolts(Driver& d) {
   // The first bolt pushes the others along the rail to the catch.
   Object* start = d.Find(kBox + "/GiftBox_Cover2/RailStart");
   Object* end = d.Find(kBox + "/GiftBox_Cover2/RailEnd");
@@ -50,9 +54,22 @@ void PlayDayGiftBox(Driver& d, const std::string& code) {
                    glm::vec2(cam->WorldToScreenPoint(start->transform().position()));
   d.DragBy(kBox + "/GiftBox_Cover2/Bolt0", rail, 1.5s);
   d.WaitUntil("the second lid lifted", 15s, [&] { return !d.Visible(kBox + "/GiftBox_Cover2"); });
-  d.Wait(0.8s);
-  d.Shot("gift-box-last-lid");
+  d.Wait(1.2s);
+}
+
+void LiftGiftBoxLastLid(Driver& d) {
   d.Tap(kBox + "/GiftBox_Cover3/Cover3");
+  d.WaitUntil("the last lid lifted", 15s, [&] { return !d.Visible(kBox + "/GiftBox_Cover3"); });
+}
+
+void PlayDayGiftBox(Driver& d, const std::string& code) {
+  OpenGiftBoxCloseUp(d);
+  d.Shot("gift-box-lock");
+  TurnGiftBoxWheels(d, code);
+  d.Shot("gift-box-bolts");
+  DragGiftBoxBolts(d);
+  d.Shot("gift-box-last-lid");
+  LiftGiftBoxLastLid(d);
   d.WaitUntil("her card", 15s, [&] { return !Saying(d).empty(); });
   d.Shot("gift-box-card");
   UntilTheLastLine(d, "him falling asleep", "他睡着了", "he falls asleep");

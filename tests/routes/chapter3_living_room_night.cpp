@@ -25,11 +25,34 @@ void PlayNightLivingRoomCake(Driver& d) {
   d.Shot("living-room-night-key");
 }
 
+void PlayNightGiftBoxToTheShelf(Driver& d, const std::string& code) {
+  const std::string box = "Room/GiftBox_CloseUp";
+  OpenGiftBoxCloseUp(d);
+  d.Shot("night-box-lock");
+  TurnGiftBoxWheels(d, code);
+  Look(d, box + "/PictureContainer1/Picture11");
+  d.Shot("night-box-bolts");
+  // Between stages the close-up can be left; it opens again where it was.
+  CloseCloseUp(d, box);
+  d.Expect(d.Visible("Room/GiftBox/Opened1"), "the small box open at its first stage");
+  OpenGiftBoxCloseUp(d);
+  d.Expect(d.Visible(box + "/GiftBox_Cover2") && !d.Visible(box + "/GiftBox_Cover1"),
+           "the bolts' lid again, the lock's gone");
+  DragGiftBoxBolts(d);
+  Look(d, box + "/PictureContainer2/Picture26");
+  LiftGiftBoxLastLid(d);
+  d.Wait(0.5s);
+  d.Shot("night-box-theatre");
+  Look(d, box + "/GiftBox_Content/Shelf");
+  d.Expect(d.Visible(box) && !d.Visible(box + "/GiftBox_Necklace"), "the shelf still empty");
+}
+
 namespace {
 void NightLivingRoomAlone(Driver& d) {
   d.LaunchInScene("level3-Night-LivingRoom");
   PlayNightLivingRoomCake(d);
   d.Expect(d.SavedString("Chapter3_Album").substr(1, 1) == "1", "chapter 3's second picture");
+  PlayNightGiftBoxToTheShelf(d, "736905827");
 }
 const RouteRegistration kNightLivingRoom{"chapter3-living-room-night", NightLivingRoomAlone};
 }  // namespace

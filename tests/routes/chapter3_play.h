@@ -40,9 +40,24 @@ void PlayNightLivingRoomCake(Driver& d);
 
 namespace sg {
 
+// The gift box's steps, in either living room: its close-up opened (and its first look read),
+// the wheels turned from what they show to `code` until the first lid lifts, the bolts dragged
+// home until the second lifts, the last lid touched until it lifts.
+void OpenGiftBoxCloseUp(Driver& d);
+void TurnGiftBoxWheels(Driver& d, const std::string& code);
+void DragGiftBoxBolts(Driver& d);
+void LiftGiftBoxLastLid(Driver& d);
 // The gift box in the living room by day: opens its close-up, turns the nine wheels from what
 // they show to `code`, drags the bolts home and lifts the last lid; ends on the last line of
 // the day, before the tap that ends it.
 void PlayDayGiftBox(Driver& d, const std::string& code);
+
+}  // namespace sg
+
+namespace sg {
+
+// The gift box at night as far as it opens without the necklace: the lock, a painting, the
+// close-up closed and opened again at its stage, the bolts, the last lid, and the empty shelf.
+void PlayNightGiftBoxToTheShelf(Driver& d, const std::string& code);
 
 }  // namespace sg

@@ -88,3 +88,79 @@ else
   [i-thing] think: 口袋里的东西。 | Something from my pocket.
 end
 call ItemUI.OnItemCloseUpEnd
+
+// The gift box at night, the first time he opens it up close.
+== GiftBox
+[again] think: 又合上了。数字轮全拨回了零，她连这个都没忘。 | Shut again. The wheels are all back at zero. She didn't forget even that.
+[more] think: 早上里面只有一张卡片。晚上，她大概放了别的东西进去。密码……我记在那张纸条上了。 | This morning there was only a card. Tonight she's probably put something else in. The code... I had it on that slip.
+call TalkDone
+
+// The twelve paintings of their years, in her hand.
+== Picture11
+[p11] think: 画室，她冻红的手，我的围巾。第一次见面。 | The studio, her hands red with cold, my scarf. The first time we met.
+call TalkDone
+
+== Picture12
+[p12] think: 半夜的聊天记录。那天我打错了一百个字。 | The chat at midnight. I typed a hundred typos that night.
+call TalkDone
+
+== Picture13
+[p13] think: 那个装满餐厅的文件夹。我找了一整个星期。 | That folder full of restaurants. I hunted for a whole week.
+call TalkDone
+
+== Picture14
+[p14] think: 电影院。她要看的那部，终于没选错。 | The cinema. The film she wanted, and for once I chose right.
+call TalkDone
+
+== Picture15
+[p15] think: 两只手。谁先伸过去的？她说是我，我说是她。 | Two hands. Who reached out first? She says me. I say her.
+call TalkDone
+
+== Picture16
+[p16] think: 咖啡馆窗外的云。我们在云里找到了一样的东西。 | The clouds outside the café window. We found the same things in them.
+call TalkDone
+
+== Picture21
+[p21] think: 地板上的两只杯子。吵完架，我们就那样坐着。 | Two mugs on the floor. After the row, we just sat like that.
+call TalkDone
+
+== Picture22
+[p22] think: 她椅子旁边的地毯。那天我什么也没说，只是听。 | The rug by her chair. That day I said nothing. I only listened.
+call TalkDone
+
+== Picture23
+[p23] think: 补好的蓝杯子。裂缝还在，她说这样更好看。 | The blue mug, mended. The crack's still there. She says it looks better that way.
+call TalkDone
+
+== Picture24
+[p24] think: 猫压着的那封信。它到现在还以为那是它的床。 | The letter under the cat. It still thinks that's its bed.
+call TalkDone
+
+== Picture25
+[p25] think: 橱窗里的钢琴。后来它就在我们家了。 | The piano in the shop window. Then it was in our home.
+call TalkDone
+
+== Picture26
+[p26] think: 摩天轮。她的手，在最高的地方。 | The Ferris wheel. Her hand, right at the top.
+call TalkDone
+
+== Shelf_false
+[shelf] think: 最里面是一个小纸剧场，底下有一个空着的小架子，刻着一条链子的形状，中间一个小方块。 | Right at the back there's a little paper theatre, and under it an empty shelf carved in the shape of a chain, with a little square in the middle.
+[what] think: 像是在等什么东西放上去。 | As if it's waiting for something to be put there.
+call TalkDone
+
+== Shelf_true
+[fits] think: 她的项链。链子放进去，琴键的坠子正好卡在那个小方块里。 | Her necklace. The chain lies in the groove, and the piano-key pendant fits the little square exactly.
+call TalkDone
+
+== End1
+[light] narrator: 盒子从里面亮了起来。 | The box lights up from inside.
+[theatre] narrator: 是一个纸做的小剧场。台上站着两个小纸人，一只纸猫。十二年……不，十二幅画，一件件小事。 | It's a little paper theatre. On its stage stand two paper people and a paper cat. Twelve pictures, one small thing after another.
+[she] she: （身后）找到啦？ | (behind him) Found it?
+[turn] narrator: 她站在卫生间门口，头发还湿着，脖子上空空的。 | She's standing in the bathroom doorway, hair still wet, nothing round her neck.
+[gift] she: 周年快乐。这是给你的。 | Happy anniversary. This one's for you.
+call TalkDone
+
+== End2
+[dinner] she: 走吧，去阳台吃饭。灯你修好啦。 | Come on, dinner on the balcony. You fixed the lights.
+call NextLevel

@@ -20,6 +20,7 @@ void LivingRoom::Describe(Schema<LR>& s) {
   s.Field("GiftBox_Cover2", &LR::GiftBox_Cover2);
   s.Field("GiftBox_Cover3", &LR::GiftBox_Cover3);
   s.Field("GiftBox_Closed", &LR::GiftBox_Closed);
+  s.Field("GiftBox_Frame", &LR::GiftBox_Frame);
   s.Field("GiftBox_MessageText", &LR::GiftBox_MessageText);
   s.Field("PictureContainer1", &LR::PictureContainer1);
   s.Field("PictureContainer2", &LR::PictureContainer2);

@@ -26,6 +26,7 @@ class LivingRoom : public RoomController {
   Ref<Object> Refrige_CloseUp, GiftBox_CloseUp;
   Ref<Object> GiftBox_Cover1, GiftBox_Cover2, GiftBox_Cover3;
   Ref<Object> GiftBox_Closed;
+  Ref<Object> GiftBox_Frame;  // the box's walls, round whichever lid is on top
   Ref<UIText> GiftBox_MessageText;
   Ref<Object> PictureContainer1, PictureContainer2;
   std::vector<Animator*> PictureGroupAnime_1, PictureGroupAnime_2;

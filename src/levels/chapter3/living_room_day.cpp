@@ -124,6 +124,7 @@ Routine LevelController_3_LivingRoom::GiftBoxOpenHandle() {
   for (Object* o : {GiftBox_CloseUp.get(), BlackBg.get()})
     if (o) o->SetActive(true);
   // Only the top lid shows at first: what lies under it stays clear until it lifts.
+  MyColorFadeIn(GiftBox_Frame.get(), 0.2f);
   MyColorFadeIn(GiftBox_Cover1.get(), 0.2f);
   MyColorFadeIn(BlackBg.get(), 0.2f);
   co_await Wait(0.3s);
