@@ -40,4 +40,9 @@ void PutAwayTheCleanClothes(Driver& d);
 // her slip and reads the slip; ends exploring.
 void PlayDayBalcony(Driver& d);
 
+// The night bedroom: looks at everything in the lamplight, listens at the bathroom door until
+// she sings, reads her note in the closet and her note on the box (the key is under the cake)
+// and tries the padlock; ends exploring.
+void PlayNightBedRoom(Driver& d);
+
 }  // namespace sg

@@ -11,7 +11,9 @@ using BN = LevelController_3_BedRoomNight;
 void LevelController_3_BedRoomNight::Describe(Schema<BN>& s) {
   s.Base<BedRoomController>();
   s.Field("EletricPen", &BN::EletricPen);
-  s.RunsBlocks({"Closet", "NoteCloset", "NoteBox", "BoxOpen"});
+  // The wedding photo and the trash box answer through operations the scene binds.
+  s.RunsBlocks({"NoteCloset", "NoteBox", "BoxOpen", "WeddingPicture", "TrashBox1", "TrashBox2",
+                "TrashBox3", "TrashBox4"});
   s.Check([](const BN& c, const Value& at, Resolver& r) {
     if (!c.EletricPen) r.Fail(at, "EletricPen is missing: the box would hold nothing to take");
   });

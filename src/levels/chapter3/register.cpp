@@ -6,6 +6,7 @@
 #include "levels/chapter3/bedroom_day.h"
 #include "levels/chapter3/bedroom_night.h"
 #include "levels/chapter3/balcony_day.h"
+#include "levels/chapter3/touch_binding.h"
 
 namespace sg {
 
@@ -15,6 +16,7 @@ void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<LevelController_3_BedRoom>("LevelController_3_BedRoom");
   r.Add<LevelController_3_BedRoomNight>("LevelController_3_BedRoomNight");
   r.Add<LevelController_3_Balcony>("LevelController_3_Balcony");
+  r.Add<TouchBinding>("TouchBinding");
 }
 
 }  // namespace sg
