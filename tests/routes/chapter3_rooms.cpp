@@ -55,6 +55,8 @@ void LookAtItemInHand(Driver& d) {
   d.Wait(0.3s);
 }
 
+void ReadOn(Driver& d, const std::string& what) { ReadToTheEnd(d, what); }
+
 void HoldItem(Driver& d, const std::string& sprite) {
   for (int turns = 0; turns < 10; ++turns) {
     auto* icon = d.Find("ItemUI/Slip/Icon");

@@ -1,6 +1,9 @@
 #include "levels/chapter3/register.h"
 
 #include "engine/scene/type_info.h"
+#include "levels/chapter3/balcony_day.h"
+#include "levels/chapter3/bedroom_day.h"
+#include "levels/chapter3/bedroom_night.h"
 #include "levels/chapter3/gift_box_bolts.h"
 #include "levels/chapter3/gift_box_lock.h"
 #include "levels/chapter3/go_back_button.h"
@@ -8,6 +11,7 @@
 #include "levels/chapter3/line_drawing.h"
 #include "levels/chapter3/living_room_day.h"
 #include "levels/chapter3/living_room_night.h"
+#include "levels/chapter3/touch_binding.h"
 
 namespace sg {
 
@@ -21,6 +25,10 @@ void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<CoverStickControll>("CoverStickControll");
   r.Add<MyDrawLine>("MyDrawLine");
   r.Add<Chapter3TestScript>("Chapter3TestScript");
+  r.Add<LevelController_3_BedRoom>("LevelController_3_BedRoom");
+  r.Add<LevelController_3_BedRoomNight>("LevelController_3_BedRoomNight");
+  r.Add<LevelController_3_Balcony>("LevelController_3_Balcony");
+  r.Add<TouchBinding>("TouchBinding");
 }
 
 }  // namespace sg

@@ -125,15 +125,18 @@ const RoomController::CloseUp* RoomController::FindCloseUp(int32_t value) {
   return nullptr;
 }
 
-void RoomController::OpenCloseUp(int32_t value) {
+const RoomController::CloseUp* RoomController::EnterCloseUp(int32_t value) {
   const CloseUp* closeUp = FindCloseUp(value);
-  if (!closeUp || state != Explore || IsWaitingTalk) return;
-  // Set before the routine's first step, so that a second touch in this frame is refused.
+  if (!closeUp || state != Explore || IsWaitingTalk) return nullptr;
   state = value;
-  StartRoutine(CloseUpOpening(*closeUp));
+  return closeUp;
 }
 
-Routine RoomController::CloseUpOpening(CloseUp closeUp) {
+void RoomController::OpenCloseUp(int32_t value) {
+  if (const CloseUp* closeUp = EnterCloseUp(value)) StartRoutine(CloseUpOpening(*closeUp));
+}
+
+Routine RoomController::ShowCloseUp(CloseUp closeUp) {
   PlaySE(closeUp.opens);
   Object* shown = closeUp.object ? closeUp.object->get() : nullptr;
   for (Object* o : {shown, BlackBg.get()})
@@ -141,10 +144,15 @@ Routine RoomController::CloseUpOpening(CloseUp closeUp) {
   MyColorFadeIn(shown, 0.2f);
   MyColorFadeIn(BlackBg.get(), 0.2f);
   co_await Wait(0.3s);
+}
+
+Routine RoomController::CloseUpOpening(CloseUp closeUp) {
+  co_await ShowCloseUp(closeUp);
   if (closeUp.firstVisit && *closeUp.firstVisit) {
-    RunBlock(closeUp.firstBlock);
-    *closeUp.firstVisit = false;
+    // The wait is set before the block runs: a block that ends at once still clears it.
     IsWaitingTalk = true;
+    *closeUp.firstVisit = false;
+    RunBlock(closeUp.firstBlock);
   }
   co_await Until([this] { return !IsWaitingTalk; });
   EnableBlackBg(true);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_hub.h"
 #include "core/my_item.h"
 #include "core/sound_effects.h"
 #include "levels/common/level_controller.h"
@@ -84,8 +85,19 @@ class RoomController : public TalkWaitingLevel {
   // Opens a close-up of CloseUps() and waits until its first visit has been told.
   void OpenCloseUp(int32_t value);
   Routine CloseUpOpening(CloseUp closeUp);
+  // The gate of a close-up's opening: the room is explored and no talk runs. On passing, `state`
+  // names the close-up at once, so that a second touch in the same frame is refused; a room whose
+  // close-up goes on in steps of its own starts its routine on the close-up this returns.
+  const CloseUp* EnterCloseUp(int32_t value);
+  // Its sound, the close-up and the background faded in, and the moment they take to settle.
+  Routine ShowCloseUp(CloseUp closeUp);
   const CloseUp* FindCloseUp(int32_t value);
   void EnableBlackBg(bool on);
+  // Listens to a thing of the room: `handler` is a touch handler of this room's type.
+  template <class Room>
+  void On(const char* event, void (Room::*handler)()) {
+    MyEventManager::StartListening(event, Listen(static_cast<Room*>(this), handler));
+  }
   void RunBlock(const std::string& block);
   void PlaySE(AudioKey key);
 
