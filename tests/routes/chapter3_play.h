@@ -23,6 +23,8 @@ void CloseCloseUp(Driver& d, const std::string& closeUp,
 void LookAtItemInHand(Driver& d);
 // Reads what the room has begun to tell by itself (a box opening, clothes put away) to the end.
 void ReadOn(Driver& d, const std::string& what);
+// The picture of the item in hand on the bar (such as "items/key"); empty when none shows.
+std::string InHand(Driver& d);
 // Turns the bar to the item whose picture is `sprite` (such as "items/key").
 void HoldItem(Driver& d, const std::string& sprite);
 
@@ -77,5 +79,16 @@ namespace sg {
 // The gift box at night as far as it opens without the necklace: the lock, a painting, the
 // close-up closed and opened again at its stage, the bolts, the last lid, and the empty shelf.
 void PlayNightGiftBoxToTheShelf(Driver& d, const std::string& code);
+
+}  // namespace sg
+
+namespace sg {
+
+// The night bedroom's box, opened with the key from under the cake for the pen inside; ends
+// exploring in the bedroom.
+void OpenNightBoxForThePen(Driver& d);
+// The balcony at night, with the pen: looks round in the dark, draws the controller's track
+// whole, and once the lights are on takes her necklace and the washed slip; ends exploring.
+void PlayNightBalcony(Driver& d);
 
 }  // namespace sg

@@ -57,11 +57,15 @@ void LookAtItemInHand(Driver& d) {
 
 void ReadOn(Driver& d, const std::string& what) { ReadToTheEnd(d, what); }
 
+std::string InHand(Driver& d) {
+  Object* icon = d.Find("ItemUI/Slip/Icon");
+  auto* image = icon ? icon->Get<UIImage>() : nullptr;
+  return image && image->enabled() && d.Visible("ItemUI") ? image->sprite : "";
+}
+
 void HoldItem(Driver& d, const std::string& sprite) {
   for (int turns = 0; turns < 10; ++turns) {
-    auto* icon = d.Find("ItemUI/Slip/Icon");
-    auto* image = icon ? icon->Get<UIImage>() : nullptr;
-    if (image && image->sprite == sprite) return;
+    if (InHand(d) == sprite) return;
     d.Tap("ItemUI/Slip/Right");
     d.Wait(0.2s);
   }

@@ -187,6 +187,27 @@ void Driver::DragBy(const std::string& path, glm::vec2 delta, Seconds time) {
   Step(2);
 }
 
+void Driver::Stroke(const std::vector<glm::vec2>& points, Seconds time) {
+  if (points.size() < 2) Fail("a stroke needs two points at least");
+  glm::ivec2 size = host_->ScreenSize();
+  for (glm::vec2 p : points)
+    if (p.x < 0 || p.y < 0 || p.x >= size.x || p.y >= size.y) Fail("a stroke leaves the screen");
+  int steps = std::max(int(points.size()), int(time.count() * options_.fps));
+  auto at = [&](float t) {  // t from 0 to 1 along the points, each leg an equal share
+    float f = t * float(points.size() - 1);
+    size_t i = std::min(points.size() - 2, size_t(f));
+    return glm::mix(points[i], points[i + 1], f - float(i));
+  };
+  host_->Press(0, points.front());
+  Step(1);
+  for (int i = 1; i <= steps; ++i) {
+    host_->Move(0, at(float(i) / float(steps)));
+    Step(1);
+  }
+  host_->Release(0, points.back());
+  Step(2);
+}
+
 void Driver::Type(const std::string& text) {
   host_->Text(text);
   Step(1);

@@ -71,6 +71,8 @@ class Driver {
   void TapAt(glm::vec2 screen);
   void Drag(const std::string& from, const std::string& to, Seconds time = 0.5s);
   void DragBy(const std::string& path, glm::vec2 screenDelta, Seconds time = 0.5s);
+  // One finger stroke through screen points, evenly in time: painting, tracing a path.
+  void Stroke(const std::vector<glm::vec2>& screenPoints, Seconds time = 1s);
   void Type(const std::string& text);
   void Key(const std::string& key);
   void Tilt(glm::vec3 rate, Seconds time);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_info.h"
 #include "levels/chapter3/balcony_day.h"
+#include "levels/chapter3/balcony_night.h"
 #include "levels/chapter3/bedroom_day.h"
 #include "levels/chapter3/bedroom_night.h"
 #include "levels/chapter3/gift_box_bolts.h"
@@ -28,6 +29,7 @@ void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<LevelController_3_BedRoom>("LevelController_3_BedRoom");
   r.Add<LevelController_3_BedRoomNight>("LevelController_3_BedRoomNight");
   r.Add<LevelController_3_Balcony>("LevelController_3_Balcony");
+  r.Add<LevelController_3_BalconyNight>("LevelController_3_BalconyNight");
   r.Add<TouchBinding>("TouchBinding");
 }
 
