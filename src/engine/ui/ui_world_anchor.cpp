@@ -37,13 +37,13 @@ void UIWorldAnchor::Follow() {
   // The anchors are the parent's bottom left; the pivot stands on the thing.
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->SetAnchoredPosition((screen - under.rect.min) / under.scale);
-  if (followScale) {
-    glm::vec3 s = target->transform().lossyScale();
-    object().transform().SetLocalScale({s.x, s.y, 1});
-  }
+  glm::vec3 s = target->transform().lossyScale();
+  if (followScale) object().transform().SetLocalScale({s.x, s.y, 1});
+  // A thing shrunk to nothing, switched off or faded out takes its words with it; text at no
+  // size would still leave a speck.
+  bool shown = target->activeInHierarchy() && (!followScale || (s.x != 0 && s.y != 0));
   if (followFade)
-    if (auto* group = object().Get<CanvasGroup>())
-      group->SetAlpha(target->activeInHierarchy() ? OwnAlpha(*target) : 0);
+    if (auto* group = object().Get<CanvasGroup>()) group->SetAlpha(shown ? OwnAlpha(*target) : 0);
 }
 
 }  // namespace sg

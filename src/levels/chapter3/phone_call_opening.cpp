@@ -134,8 +134,11 @@ Routine LevelController_31::MainHandle() {
   IsCanPressHiddenButton = true;
   co_await WaitGetTheCall();
   if (IsHiddenButtonPressed) {
-    // The screen goes dark; the evening comes by ToTrueEnd.
+    // The screen goes dark; the evening comes by ToTrueEnd. The caller's name and the call
+    // line are words over the picture, which a cover does not hide: they go with the screen.
     if (allBlack) SetColor(*allBlack, {0, 0, 0, 1});
+    for (const Ref<Object>* o : {&Name, &CallIn})
+      if (*o) (*o)->SetActive(false);
     for (;;) co_await Wait(1.0);
   }
   co_await AfterTheCall();
@@ -170,8 +173,11 @@ Routine LevelController_31::AfterTheCall() {
   while (IsWaitingMeassage && IsWaitingPowerOff) co_await NextFrame();
   if (!IsWaitingPowerOff) {
     if (allBlack) allBlack->SetActive(true);
-    // The cover is clear by now: the phone's own glass shows that it went off.
+    // The cover is clear by now: the phone's own glass shows that it went off, and the
+    // messages go with the screen.
     MyColorFadeIn(ScreenOff.get(), 0.3f);
+    for (const Ref<Object>* o : {&Message1, &Message2, &Message3})
+      if (*o) (*o)->SetActive(false);
   } else {
     for (const Ref<Object>* o : {&Message1, &Message2, &Message3})
       if (*o) (*o)->SetActive(false);
