@@ -91,12 +91,14 @@ Routine LevelController_31::WaitForDuiduipeng() {
   while (IsWaitingDuiDuipeng) co_await NextFrame();
 }
 
+// The flag is raised before the block runs: a talk that ends at once, in the same call, must
+// not leave the routine waiting for a TalkDone that has already come.
 Routine LevelController_31::WaitForTalk() {
-  IsWaitingTalk = true;
   while (IsWaitingTalk) co_await NextFrame();
 }
 
 Routine LevelController_31::RunTalk(const char* block) {
+  IsWaitingTalk = true;
   if (mainflow) mainflow->ExecuteBlock(block);
   co_await WaitForTalk();
 }
@@ -115,6 +117,7 @@ Routine LevelController_31::MainHandle() {
   // Her phone rings on the cushion; his goes down out of view and the camera follows.
   if (duiDuiPengControl) duiDuiPengControl->IsGaming = false;
   StartBuzzing();
+  IsWaitingTalk = true;
   if (mainflow) mainflow->ExecuteBlock("Talk2");
   MySEController::instance().PlaySE(AudioKey::Level31_PhoneVibration, true);
   co_await WaitForTalk();
