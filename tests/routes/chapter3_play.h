@@ -17,3 +17,18 @@ enum class CallAnswer { Yes, No, Lock };
 void PlayLevel3_1(Driver& d, CallAnswer answer, bool powerOff = false, bool ask = false);
 
 }  // namespace sg
+
+namespace sg {
+
+// The dinner: talks through the meal to her question and owns up (`ownUp`, towards the second
+// morning) or says no (towards the washing-up); ends on her answer's last line.
+void PlayLevel3_Dinner(Driver& d, bool ownUp);
+
+// The ordinary ending: the washing-up, up to its last line before it goes back to the title.
+void PlayLevel3_Ending(Driver& d);
+
+// The second morning: picks her buzzing phone up, reaches for Yes and No (`advice` times, each
+// heard out), then presses the lock; ends when the morning's title has come up in the dark.
+void PlayLevel3_Redo(Driver& d, int advice = 1);
+
+}  // namespace sg
