@@ -16,7 +16,8 @@ void PlayLevel3_Dinner(Driver& d, bool ownUp) {
   d.Shot("level3-dinner-question");
   Answer(d, ownUp ? 1 : 2);
   if (ownUp)
-    UntilTheLastLine(d, "her asking for the morning again", "重来一次那个早上", "do that morning again");
+    UntilTheLastLine(d, "her asking for the morning again", "重来一次那个早上",
+                     "do that morning again");
   else
     UntilTheLastLine(d, "a warm, careful dinner", "也有一点小心", "a little careful");
   d.Shot(ownUp ? "level3-dinner-owned-up" : "level3-dinner-said-no");
@@ -52,7 +53,8 @@ void PlayLevel3_Redo(Driver& d, int advice) {
     TalkUntil(d, "the advice heard out", 20s, [&] { return Saying(d).empty(); });
   }
   d.Tap("Iphone7Big/HiddenButton");
-  d.WaitUntil("the morning's title in the dark", 8s, [&] { return ShownFully(d, "Ending/EndTitle"); });
+  d.WaitUntil("the morning's title in the dark", 8s,
+              [&] { return ShownFully(d, "Ending/EndTitle"); });
   d.Shot("level3-redo-title");
 }
 

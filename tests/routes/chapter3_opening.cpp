@@ -17,7 +17,8 @@ glm::vec2 Sweet(Driver& d, int line, int column) {
   Object* zero = d.Find("IphoneXBig/CellZero");
   Camera* cam = Camera::main();
   d.Expect(zero && cam, "the board's first cell and a camera");
-  glm::vec3 at = zero->transform().position() + glm::vec3(kCell * float(column), kCell * float(line), 0);
+  glm::vec3 at =
+      zero->transform().position() + glm::vec3(kCell * float(column), kCell * float(line), 0);
   return glm::vec2(cam->WorldToScreenPoint(at));
 }
 

@@ -66,8 +66,8 @@ Routine LevelController_Redo::MainHandle() {
   StartBuzzing();
   MySEController::instance().PlaySE(AudioKey::Level31_PhoneVibration, true);
   if (allBlack) ColorTo(*allBlack, {1, 1, 1, 0}, {.time = 5s});
-  MyEventManager::StartListening(
-      "Iphone7s_small", Listen(static_cast<PhoneSceneLevel*>(this), &PhoneSceneLevel::OnPlayerClick));
+  MyEventManager::StartListening("Iphone7s_small", Listen(static_cast<PhoneSceneLevel*>(this),
+                                                          &PhoneSceneLevel::OnPlayerClick));
   co_await WaitForClick();
   co_await PickUpThePhone();
   MyEventManager::StartListening("YesButton", Listen(this, &Redo::OnYesOrNoButtonPressed));

@@ -362,7 +362,9 @@ Routine DuiDuiPeng::BolckFadeHandle(Ref<Object> block) {
 
 // ---- The block
 
-void DuiDuiPengBlock::Describe(Schema<DuiDuiPengBlock>& s) { s.Field("IsCanClick", &Block::IsCanClick); }
+void DuiDuiPengBlock::Describe(Schema<DuiDuiPengBlock>& s) {
+  s.Field("IsCanClick", &Block::IsCanClick);
+}
 
 void DuiDuiPengBlock::Start() { originalScale = transform().localScale().x; }
 

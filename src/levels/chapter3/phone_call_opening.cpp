@@ -129,7 +129,8 @@ Routine LevelController_31::MainHandle() {
   co_await Wait(2.0);
   if (Camera* cam = Camera::main(); cam && CamDownPos)
     MoveTo(cam->object(), CamDownPos->transform().position(), {.time = 3s, .ease = Ease::Linear});
-  MyEventManager::StartListening("Iphone7s_small", Listen(static_cast<PhoneSceneLevel*>(this), &PhoneSceneLevel::OnPlayerClick));
+  MyEventManager::StartListening("Iphone7s_small", Listen(static_cast<PhoneSceneLevel*>(this),
+                                                          &PhoneSceneLevel::OnPlayerClick));
   co_await WaitForClick();
 
   co_await PickUpThePhone();

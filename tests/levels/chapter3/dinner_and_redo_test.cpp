@@ -70,8 +70,9 @@ TEST_F(Chapter3EndTest, TheDinnerHandsOnHisDayAndLeavesAsTheStorySays) {
   test::Paint& cover = Paint("Cover");
   Object& level = t.app.CreateObject("Level");
   t.app.BeginBuild();
-  Flowchart& chart = Story(level, "var IsDoubtBefore = false\nvar EndRan = false\n"
-                                  "== End\nset EndRan = true\nwait 60s\n");
+  Flowchart& chart = Story(level,
+                           "var IsDoubtBefore = false\nvar EndRan = false\n"
+                           "== End\nset EndRan = true\nwait 60s\n");
   auto& dinner = level.Add<LevelController_3_Ending>();
   dinner.AllBlack = Ref<Object>(&cover.object());
   t.app.EndBuild(&level);

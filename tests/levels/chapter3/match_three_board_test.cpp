@@ -12,9 +12,9 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/register.h"
+#include "engine/scene/content.h"
 #include "engine/scene/log.h"
 #include "engine/scene/value.h"
-#include "engine/scene/content.h"
 #include "engine/test_app.h"
 #include "levels/chapter3/match_three_board.h"
 #include "levels/chapter3/register.h"
@@ -121,7 +121,9 @@ class BoardTest : public ::testing::Test {
     }
     return false;
   }
-  bool Selected(int line, int column) const { return board->SelectedBlock.get() == At(line, column); }
+  bool Selected(int line, int column) const {
+    return board->SelectedBlock.get() == At(line, column);
+  }
   bool AllHome() const {
     for (int i = 0; i < DuiDuiPeng::lineNum; ++i)
       for (int j = 0; j < DuiDuiPeng::rowNum; ++j)
@@ -238,7 +240,8 @@ TEST_F(BoardTest, SlidesSwapTowardsTheirDirectionAndNotOffTheBoard) {
 TEST_F(BoardTest, ALineGoesTheColumnsFallAndTheBoardIsFullAgain) {
   Lay(kCross);
   std::vector<Ref<Object>> going;
-  for (auto [i, j] : {std::pair{0, 1}, {0, 2}, {0, 4}, {1, 3}, {2, 3}}) going.emplace_back(At(i, j));
+  for (auto [i, j] : {std::pair{0, 1}, {0, 2}, {0, 4}, {1, 3}, {2, 3}})
+    going.emplace_back(At(i, j));
   Ref<Object> falls(At(3, 3));  // column 3 loses three: its top block lands on line 0
   Tap(0, 3);
   Tap(0, 4);
