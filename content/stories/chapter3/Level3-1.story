@@ -26,6 +26,7 @@ call OnForeSayDone
 [mm4] he: 嗯……嗯？ | Mm... mm?
 [lock] she: 还有你那手机。一天也好，能不能锁上，放下？ | And that phone of yours. Could you lock it and put it down? Just for one day?
 [mm5] he: 嗯嗯。 | Mm-hm.
+hide Room/Her 1s
 [door] narrator: 门关上了。他没抬头。 | The door shuts. He doesn't look up.
 call TalkDone
 
