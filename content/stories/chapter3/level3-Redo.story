@@ -10,6 +10,9 @@ call OnForeSayDone
 
 // Yes or No: the cat and his own thought, as often as he reaches for them.
 == Advice
+hide Room/Cushion/Cat 0.4s
+hide Room/Cushion/CatBreath 0.4s
+show Room/Cushion/CatUp 0.4s
 [knee] narrator: 猫爬上他的膝盖，看着他。 | The cat climbs onto his knee and looks at him.
 [hers] think: 这是她的电话。 | It's her phone.
 call TalkDone
