@@ -21,7 +21,8 @@ void OpenNightBoxForThePen(Driver& d) {
   HoldItem(d, "items/key");
   OpenCloseUp(d, "Room/Container", "Room/Box_CloseUp");
   d.Tap("Room/Box_CloseUp/Lock");
-  TalkUntil(d, "the pen in hand", 30s, [&] { return !d.Visible("Room/Box_CloseUp/Pen") && Saying(d).empty(); });
+  TalkUntil(d, "the pen in hand", 30s,
+            [&] { return !d.Visible("Room/Box_CloseUp/Pen") && Saying(d).empty(); });
   d.Wait(0.5s);
   CloseCloseUp(d, "Room/Box_CloseUp");
 }
@@ -70,7 +71,8 @@ void NightBalconyAlone(Driver& d) {
   Look(d, "Room/ToBalcony");
   d.WaitForScene("level3-Night-Balcony", 10s);
   PlayNightBalcony(d);
-  d.Expect(d.SavedString("Chapter3_Album").substr(5, 1) == "1", "chapter 3's picture of the balcony at night");
+  d.Expect(d.SavedString("Chapter3_Album").substr(5, 1) == "1",
+           "chapter 3's picture of the balcony at night");
 }
 const RouteRegistration kNightBalcony{"chapter3-night-balcony", NightBalconyAlone};
 }  // namespace

@@ -1,5 +1,7 @@
-// Chapter 3 as a player plays it. The house is explored by touch: each step below waits until
-// the room can be explored, touches a thing and reads what it says to the end.
+// Chapter 3 as a player plays it, one scene at a time. Each step starts when its scene has
+// loaded and ends on the outcome's last line, before the tap that would leave the scene. The
+// house is explored by touch: the room steps wait until the room can be explored, touch a thing
+// and read what it says to the end.
 #pragma once
 
 #include <string>
@@ -47,6 +49,14 @@ void PlayDayBalcony(Driver& d);
 // she sings, reads her note in the closet and her note on the box (the key is under the cake)
 // and tries the padlock; ends exploring.
 void PlayNightBedRoom(Driver& d);
+// What he does when her phone rings in the opening: answers, declines, or presses its lock.
+enum class CallAnswer { Yes, No, Lock };
+
+// The opening: plays the matching game (a swap for each of her lines), picks up her buzzing
+// phone and answers `answer`. After an ordinary call he powers the phone off (`powerOff`) or
+// opens a message, and asks her who Lin is or not (`ask`); it ends on the day's last line.
+// With the lock it ends in the dark, before the evening loads.
+void PlayLevel3_1(Driver& d, CallAnswer answer, bool powerOff = false, bool ask = false);
 
 }  // namespace sg
 
@@ -90,5 +100,15 @@ void OpenNightBoxForThePen(Driver& d);
 // The balcony at night, with the pen: looks round in the dark, draws the controller's track
 // whole, and once the lights are on takes her necklace and the washed slip; ends exploring.
 void PlayNightBalcony(Driver& d);
+// The dinner: talks through the meal to her question and owns up (`ownUp`, towards the second
+// morning) or says no (towards the washing-up); ends on her answer's last line.
+void PlayLevel3_Dinner(Driver& d, bool ownUp);
+
+// The ordinary ending: the washing-up, up to its last line before it goes back to the title.
+void PlayLevel3_Ending(Driver& d);
+
+// The second morning: picks her buzzing phone up, reaches for Yes and No (`advice` times, each
+// heard out), then presses the lock; ends when the morning's title has come up in the dark.
+void PlayLevel3_Redo(Driver& d, int advice = 1);
 
 }  // namespace sg

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_toggle.h"
+#include "engine/ui/ui_world_anchor.h"
 
 namespace sg {
 void RegisterUITypes(TypeRegistry& registry) {
@@ -28,6 +29,7 @@ void RegisterUITypes(TypeRegistry& registry) {
   registry.Add<UILayoutGroup>("UILayoutGroup");
   registry.Add<UIFitToText>("UIFitToText");
   registry.Add<UIInputField>("UIInputField");
+  registry.Add<UIWorldAnchor>("UIWorldAnchor");
   registry.Add<SayDialogView>("SayDialogView");
   registry.Add<MenuDialogView>("MenuDialogView");
 }

@@ -5,6 +5,7 @@
 #include "levels/chapter3/balcony_night.h"
 #include "levels/chapter3/bedroom_day.h"
 #include "levels/chapter3/bedroom_night.h"
+#include "levels/chapter3/dinner_and_redo.h"
 #include "levels/chapter3/gift_box_bolts.h"
 #include "levels/chapter3/gift_box_lock.h"
 #include "levels/chapter3/go_back_button.h"
@@ -12,6 +13,9 @@
 #include "levels/chapter3/line_drawing.h"
 #include "levels/chapter3/living_room_day.h"
 #include "levels/chapter3/living_room_night.h"
+#include "levels/chapter3/match_three_board.h"
+#include "levels/chapter3/phone_call_opening.h"
+#include "levels/chapter3/phone_move_in_circle.h"
 #include "levels/chapter3/touch_binding.h"
 
 namespace sg {
@@ -31,6 +35,13 @@ void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<LevelController_3_Balcony>("LevelController_3_Balcony");
   r.Add<LevelController_3_BalconyNight>("LevelController_3_BalconyNight");
   r.Add<TouchBinding>("TouchBinding");
+  r.Add<DuiDuiPeng>("DuiDuiPeng");
+  r.Add<DuiDuiPengBlock>("DuiDuiPengBlock");
+  r.Add<PhoneMoveInCircle>("PhoneMoveInCircle");
+  r.Add<LevelController_31>("LevelController_31");
+  r.Add<LevelController_3_Ending>("LevelController_3_Ending");
+  r.Add<LevelController_Redo>("LevelController_Redo");
+  r.Add<LevelController_3_OrdinaryEnd>("LevelController_3_OrdinaryEnd");
 }
 
 }  // namespace sg
