@@ -20,3 +20,12 @@ struct TrueDinnerAnswer {
 void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning = false);
 
 }  // namespace sg
+
+namespace sg {
+
+// The song: watches its first line and picture come, then either sits through to the poem, the
+// end text and the title (the ending and picture 11 saved), or, for a player who has seen the
+// end before (`leave`), holds the screen until the scene goes dark and the title returns.
+void PlayCredits(Driver& d, bool leave);
+
+}  // namespace sg

@@ -4,6 +4,7 @@
 
 #include "chapter3_play.h"
 #include "engine/scene/object.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/ui_text.h"
 #include "save_checks.h"
 
@@ -15,10 +16,15 @@ bool Says(Driver& d, const char* zh, const char* en) {
   return said.find(zh) != std::string::npos || said.find(en) != std::string::npos;
 }
 
+// The words of a text as the player reads them: markup shown as such, its invisible joiners
+// left out.
 std::string Shown(Driver& d, const std::string& path) {
   Object* o = d.Find(path);
   UIText* text = o && o->activeInHierarchy() ? o->Get<UIText>() : nullptr;
-  return text ? text->text : "";
+  if (!text) return "";
+  std::string plain = text->richText ? ParseMarkup(text->text).plain : text->text;
+  for (size_t at; (at = plain.find("\u2060")) != std::string::npos;) plain.erase(at, 3);
+  return plain;
 }
 
 void TypeInto(Driver& d, const std::string& field, const std::string& name) {

@@ -1,0 +1,62 @@
+// The song as a player sees it: nothing to do but watch, or hold the screen to leave.
+#include "chapter3_play.h"
+#include "save_checks.h"
+
+namespace sg {
+namespace {
+
+// A finger held on the screen for that long (a drag that barely moves).
+void Hold(Driver& d, Seconds time) { d.DragBy("Song/Hold", {4, 0}, time); }
+
+}  // namespace
+
+void PlayCredits(Driver& d, bool leave) {
+  d.Wait(1s);
+  d.Shot("credits-opening");
+  d.WaitUntil("the song's first line", 40s, [&] { return ShownFully(d, "Song/Lines/Line01"); });
+  d.WaitUntil("the first picture", 20s, [&] { return ShownFully(d, "Wall/Pictures/Hill"); });
+  d.Shot("credits-first-picture");
+  if (leave) {
+    Hold(d, 5s);
+    d.WaitForScene("Title", 10s);
+    return;
+  }
+  d.WaitUntil("the chorus", 60s, [&] { return ShownFully(d, "Song/Lines/Line08"); });
+  d.Shot("credits-chorus");
+  d.WaitUntil("the Ferris wheel", 120s, [&] { return ShownFully(d, "Wall/Pictures/FerrisWheel"); });
+  d.Shot("credits-ferris-wheel");
+  d.WaitUntil("the paper theatre", 120s, [&] { return ShownFully(d, "Wall/Pictures/PaperTheatre"); });
+  d.Shot("credits-paper-theatre");
+  d.WaitUntil("the poem", 60s, [&] {
+    for (const char* k : {"sch", "tch", "jp", "en"})
+      if (ShownFully(d, std::string("Song/Poem/") + k)) return true;
+    return false;
+  });
+  d.Shot("credits-poem");
+  d.WaitUntil("the end text", 40s, [&] { return ShownFully(d, "Song/End"); });
+  d.Shot("credits-end");
+  d.WaitForScene("Title", 30s);
+  ExpectFlags(d, "Chapter3_EndingData", "01");
+  ExpectSome(d, "Chapter3_Album", {11}, {});
+}
+
+namespace {
+// A first viewing cannot be left by holding, so it sits through; on the save it leaves, a second
+// viewing is left by holding, and the save keeps the ending it had.
+void CreditsAlone(Driver& d) {
+  d.LaunchInScene("level3-ED");
+  d.WaitUntil("the song's first line", 40s, [&] { return ShownFully(d, "Song/Lines/Line01"); });
+  Hold(d, 5s);
+  d.Expect(d.scene() == "level3-ED", "a first viewing is not left by holding");
+  d.Expect(!ShownFully(d, "Song/Leave"), "and shows no hint");
+  d.LaunchInScene("level3-ED");
+  PlayCredits(d, false);
+  std::string save = d.SaveText();
+  d.LaunchInScene("level3-ED", save);
+  PlayCredits(d, true);
+  ExpectFlags(d, "Chapter3_EndingData", "01");
+}
+const RouteRegistration kCredits{"chapter3-credits", CreditsAlone};
+}  // namespace
+
+}  // namespace sg
