@@ -1,9 +1,18 @@
 // The song as a player sees it: nothing to do but watch, or hold the screen to leave.
 #include "chapter3_play.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "save_checks.h"
 
 namespace sg {
 namespace {
+
+// How far the hint for leaving early has faded in.
+float HintAlpha(Driver& d) {
+  Object* hint = d.Find("Song/Leave");
+  CanvasGroup* group = hint ? hint->Get<CanvasGroup>() : nullptr;
+  return group ? group->alpha : 0;
+}
 
 // A finger held on the screen for that long (a drag that barely moves).
 void Hold(Driver& d, Seconds time) { d.DragBy("Song/Hold", {4, 0}, time); }
@@ -25,7 +34,8 @@ void PlayCredits(Driver& d, bool leave) {
   d.Shot("credits-chorus");
   d.WaitUntil("the Ferris wheel", 120s, [&] { return ShownFully(d, "Wall/Pictures/FerrisWheel"); });
   d.Shot("credits-ferris-wheel");
-  d.WaitUntil("the paper theatre", 120s, [&] { return ShownFully(d, "Wall/Pictures/PaperTheatre"); });
+  d.WaitUntil("the paper theatre", 120s,
+              [&] { return ShownFully(d, "Wall/Pictures/PaperTheatre"); });
   d.Shot("credits-paper-theatre");
   d.WaitUntil("the poem", 60s, [&] {
     for (const char* k : {"sch", "tch", "jp", "en"})
@@ -48,7 +58,7 @@ void CreditsAlone(Driver& d) {
   d.WaitUntil("the song's first line", 40s, [&] { return ShownFully(d, "Song/Lines/Line01"); });
   Hold(d, 5s);
   d.Expect(d.scene() == "level3-ED", "a first viewing is not left by holding");
-  d.Expect(!ShownFully(d, "Song/Leave"), "and shows no hint");
+  d.Expect(HintAlpha(d) < 0.01f, "and shows no hint");
   d.LaunchInScene("level3-ED");
   PlayCredits(d, false);
   std::string save = d.SaveText();

@@ -67,7 +67,8 @@ void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning) {
     d.Tap("Names/Panel/Confirm");
   }
   std::string story;
-  d.WaitUntil("whose story it is", 40s, [&] { return !(story = Shown(d, "Display/Text3")).empty(); });
+  d.WaitUntil("whose story it is", 40s,
+              [&] { return !(story = Shown(d, "Display/Text3")).empty(); });
   d.Wait(1s);
   d.Shot("true-dinner-story-" + std::to_string(answer.option));
   if (answer.option == 3) {

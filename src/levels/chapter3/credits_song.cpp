@@ -60,7 +60,8 @@ void L::Describe(Schema<L>& s) {
     for (size_t i = 0; i < l.SongLines.size(); ++i)
       if (!l.SongLines[i]) r.Fail(at, "SongLines " + std::to_string(i) + " names nothing");
     for (size_t i = 0; i < l.PictureContent.size(); ++i)
-      if (!l.PictureContent[i]) r.Fail(at, "PictureContent " + std::to_string(i) + " names nothing");
+      if (!l.PictureContent[i])
+        r.Fail(at, "PictureContent " + std::to_string(i) + " names nothing");
   });
 }
 

@@ -28,9 +28,9 @@ class LevelController_3_ED : public ClosingScene {
 
   // Seconds after the music's start at which each line of the song comes up.
   static constexpr std::array<float, 39> SongLineTiming = {
-      20,  24,  28,  37.5, 48.5, 56,  60,  65,  69,  74,    79,  84,  93,
-      98,  102, 110, 121.5, 129, 133, 138, 147, 152, 158,   166, 171, 175,
-      184, 194, 202, 206.5, 211, 221, 225, 230, 239, 243.5, 248, 252.5, 261};
+      20,  24,  28,  37.5,  48.5, 56,  60,  65,  69,  74,    79,  84,    93,
+      98,  102, 110, 121.5, 129,  133, 138, 147, 152, 158,   166, 171,   175,
+      184, 194, 202, 206.5, 211,  221, 225, 230, 239, 243.5, 248, 252.5, 261};
   // For each picture, the song line on whose cue it comes.
   static constexpr std::array<int, 14> PictureChangeTiming = {2,  4,  5,  7,  9,  12, 15,
                                                               17, 20, 23, 26, 28, 31, 34};

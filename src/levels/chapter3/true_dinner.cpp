@@ -45,7 +45,8 @@ void L::Describe(Schema<L>& s) {
         {"DisplayText1", bool(l.DisplayText1)}, {"DisplayText2", bool(l.DisplayText2)},
         {"DisplayText3", bool(l.DisplayText3)}};
     for (const auto& [name, set] : needed)
-      if (!set) r.Fail(at, std::string(name) + " is missing: the dinner's ending has nothing there");
+      if (!set)
+        r.Fail(at, std::string(name) + " is missing: the dinner's ending has nothing there");
     if (!l.dirtyword || !l.dirtyword->Get<NameGate>())
       r.Fail(at, "dirtyword names no name check: typed names could never be confirmed");
   });

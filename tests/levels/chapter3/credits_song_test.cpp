@@ -69,8 +69,8 @@ class CreditsSongTest : public ::testing::Test {
     Object& level = t.app.CreateObject("Level");
     t.app.BeginBuild();
     chart = &level.Add<Flowchart>();
-    StoryParse parse = ParseStory("var Dark = false\n== FadeBlack\nset Dark = true\n", "test",
-                                  "test.story");
+    StoryParse parse =
+        ParseStory("var Dark = false\n== FadeBlack\nset Dark = true\n", "test", "test.story");
     EXPECT_TRUE(parse.errors.empty());
     chart->SetStory(parse.story);
     ed = &level.Add<ED>();
@@ -83,8 +83,8 @@ class CreditsSongTest : public ::testing::Test {
     ed->ExitCanvas = &hint;
     ed->EndContent = &end->object();
     ed->AllBlack = &black->object();
-    ed->EndingSong.clip = std::make_shared<AudioClip>("song", "", length, 2, 44100, true,
-                                                      std::vector<short>{});
+    ed->EndingSong.clip =
+        std::make_shared<AudioClip>("song", "", length, 2, 44100, true, std::vector<short>{});
     t.app.EndBuild(&level);
     t.Frames(1);
     start = t.app.clock().time + 2.5;  // where the cues are counted from
@@ -165,8 +165,8 @@ TEST_F(CreditsSongTest, TheFirstPictureFadesInAloneAndEachLaterOneAfterItsPredec
 }
 
 TEST_F(CreditsSongTest, TheStaffRollAndPoemFollowTheLanguageAndAnyOtherIsEnglish) {
-  const std::pair<const char*, int> cases[] = {
-      {"zh-CN", 0}, {"zh-TW", 1}, {"ja", 2}, {"en", 3}, {"fr", 3}, {"de", 3}};
+  const std::pair<const char*, int> cases[] = {{"zh-CN", 0}, {"zh-TW", 1}, {"ja", 2},
+                                               {"en", 3},    {"fr", 3},    {"de", 3}};
   Open(284);
   for (auto [code, variant] : cases) {
     Localisation::Get().SetLanguage(code);

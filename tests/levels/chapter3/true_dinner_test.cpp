@@ -206,7 +206,8 @@ TEST_F(TrueDinnerTest, TypedNamesAreShownLiterally) {
       {"小雨", "Ash", "The story of 小雨 and Ash"},
       {"{1}", "Ash", "The story of {1} and Ash"},
       {"{0}", "{1}", "The story of {0} and {1}"},
-      {"<b>Mei</b>", "<color=#ff0000>Li</color>", "The story of <b>Mei</b> and <color=#ff0000>Li</color>"},
+      {"<b>Mei</b>", "<color=#ff0000>Li</color>",
+       "The story of <b>Mei</b> and <color=#ff0000>Li</color>"},
       {"{$Language}", "<link=x>y</link>", "The story of {$Language} and <link=x>y</link>"},
   };
   auto& gc = GameController::instance();
