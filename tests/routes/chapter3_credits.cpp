@@ -23,20 +23,21 @@ void PlayCredits(Driver& d, bool leave) {
   d.Wait(1s);
   d.Shot("credits-opening");
   d.WaitUntil("the song's first line", 40s, [&] { return ShownFully(d, "Song/Lines/Line01"); });
-  d.WaitUntil("the first picture", 20s, [&] { return ShownFully(d, "Wall/Pictures/Hill"); });
+  d.WaitUntil("the first picture", 20s, [&] { return ShownFully(d, "Wall/Pictures/Scaled/Hill"); });
   d.Shot("credits-first-picture");
   if (leave) {
     Hold(d, 5s);
     d.WaitForScene("Title", 10s);
     return;
   }
-  d.WaitUntil("the chorus", 60s, [&] { return ShownFully(d, "Song/Lines/Line08"); });
-  d.Shot("credits-chorus");
-  d.WaitUntil("the Ferris wheel", 120s, [&] { return ShownFully(d, "Wall/Pictures/FerrisWheel"); });
-  d.Shot("credits-ferris-wheel");
-  d.WaitUntil("the paper theatre", 120s,
-              [&] { return ShownFully(d, "Wall/Pictures/PaperTheatre"); });
-  d.Shot("credits-paper-theatre");
+  // Each picture of their years in turn, as the song reaches it.
+  for (const char* picture : {"MidnightChat", "Cinema", "TwoHands", "CafeClouds", "MendedMug",
+                              "TwoScreens", "PianoWindow", "FourHands", "FerrisWheel", "TwoClocks",
+                              "ChalkLine", "WeddingPhoto", "PaperTheatre"}) {
+    const std::string path = std::string("Wall/Pictures/Scaled/") + picture;
+    d.WaitUntil(picture, 40s, [&] { return ShownFully(d, path); });
+    d.Shot(std::string("credits-") + picture);
+  }
   d.WaitUntil("the poem", 60s, [&] {
     for (const char* k : {"sch", "tch", "jp", "en"})
       if (ShownFully(d, std::string("Song/Poem/") + k)) return true;
