@@ -49,6 +49,7 @@ void PlayCredits(Driver& d, bool leave) {
   d.WaitForScene("Title", 30s);
   ExpectFlags(d, "Chapter3_EndingData", "01");
   ExpectSome(d, "Chapter3_Album", {11}, {});
+  ExpectSome(d, "Achievement", {19}, {});
 }
 
 namespace {

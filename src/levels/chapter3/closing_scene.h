@@ -14,6 +14,8 @@ class ClosingScene : public LevelController {
   static void Describe(Schema<ClosingScene>& s);
   bool IsWaitingTalk = false;
   void TalkDone() { IsWaitingTalk = false; }
+  // Both scenes leave by their own routines; the flowchart's way on does nothing here.
+  void NextLevel() override {}
 
   // White with no alpha, at once.
   void SetNoColor(Object* o);
