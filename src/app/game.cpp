@@ -1,7 +1,10 @@
 #include "app/game.h"
 
+#include <filesystem>
+
 #include "app/component_types.h"
 #include "core/account_link.h"
+#include "core/game_controller.h"
 #include "core/game_stage.h"
 #include "engine/animation/install.h"
 #include "engine/audio/install.h"
@@ -83,6 +86,12 @@ Game::~Game() {
   app_.reset();
 }
 
-bool Game::Boot(const std::string& scene) { return app_->LoadSceneNow(scene); }
+bool Game::Boot(const std::string& scene) {
+  // A development run has no login to read the device's save into the game state, so a level
+  // started alone would forget what the player did before it; it reads the save itself.
+  if (options_.editor && std::filesystem::exists(options_.dataDir / "saveData.txt"))
+    GameController::instance().LoadDataFromDisk();
+  return app_->LoadSceneNow(scene);
+}
 
 }  // namespace sg

@@ -57,6 +57,15 @@ enum class CallAnswer { Yes, No, Lock };
 // opens a message, and asks her who Lin is or not (`ask`); it ends on the day's last line.
 // With the lock it ends in the dark, before the evening loads.
 void PlayLevel3_1(Driver& d, CallAnswer answer, bool powerOff = false, bool ask = false);
+// The true evening's answer: 1 "He and She", 2 "You and me", 3 two typed names.
+struct TrueDinnerAnswer {
+  int option = 1;
+  std::string her, him;  // typed for option 3; blank is "Someone"
+};
+// The candlelit dinner: talks through the present and the necklace the cat brings, answers her
+// question in the dark (or, for a returning player, sees the old answer taken without a
+// question), sees how everyone answered and ends when the song's scene loads.
+void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning = false);
 
 }  // namespace sg
 
@@ -110,5 +119,9 @@ void PlayLevel3_Ending(Driver& d);
 // The second morning: picks her buzzing phone up, reaches for Yes and No (`advice` times, each
 // heard out), then presses the lock; ends when the morning's title has come up in the dark.
 void PlayLevel3_Redo(Driver& d, int advice = 1);
+// The song: watches its first line and picture come, then either sits through to the poem, the
+// end text and the title (the ending and picture 11 saved), or, for a player who has seen the
+// end before (`leave`), holds the screen until the scene goes dark and the title returns.
+void PlayCredits(Driver& d, bool leave);
 
 }  // namespace sg

@@ -5,6 +5,7 @@
 #include "levels/chapter3/balcony_night.h"
 #include "levels/chapter3/bedroom_day.h"
 #include "levels/chapter3/bedroom_night.h"
+#include "levels/chapter3/credits_song.h"
 #include "levels/chapter3/dinner_and_redo.h"
 #include "levels/chapter3/gift_box_bolts.h"
 #include "levels/chapter3/gift_box_lock.h"
@@ -17,6 +18,7 @@
 #include "levels/chapter3/phone_call_opening.h"
 #include "levels/chapter3/phone_move_in_circle.h"
 #include "levels/chapter3/touch_binding.h"
+#include "levels/chapter3/true_dinner.h"
 
 namespace sg {
 
@@ -42,6 +44,8 @@ void RegisterChapter3Types(TypeRegistry& r) {
   r.Add<LevelController_3_Ending>("LevelController_3_Ending");
   r.Add<LevelController_Redo>("LevelController_Redo");
   r.Add<LevelController_3_OrdinaryEnd>("LevelController_3_OrdinaryEnd");
+  r.Add<LevelController_3_TrueEnding>("LevelController_3_TrueEnding");
+  r.Add<LevelController_3_ED>("LevelController_3_ED");
 }
 
 }  // namespace sg

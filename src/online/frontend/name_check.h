@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/name_gate.h"
 #include "engine/scene/component.h"
 
 namespace sg {
@@ -50,7 +51,7 @@ std::string ModerationToken(uint32_t appId, const std::string& key, int64_t nonc
 std::string ModerationBody(const std::string& token, uint32_t appId, uint32_t version,
                            const std::string& name);
 
-class DirtyWordController : public Component {
+class DirtyWordController : public Component, public NameGate {
  public:
   static void Describe(Schema<DirtyWordController>& s);
 
@@ -59,7 +60,7 @@ class DirtyWordController : public Component {
   bool IsWaitingResultBoy = false, IsWaitingResultGirl = false;
   bool IsBoyNameOk = true, IsGirlNameOk = true;
 
-  bool IsCanSend() const;
+  bool IsCanSend() const override;
   void Update() override;
   void OnDestroy() override;
 
