@@ -17,17 +17,8 @@ constexpr Chapter1Wins kChapter1Won{true, true, true, true, true, true, true, tr
 // Reads on from a level's last line until the next scene has loaded.
 void On(Driver& d, const std::string& next) { TalkUntilScene(d, next, 30s); }
 
-// From the title through the house to the chapter-2 window: the first time it opens level 2-1
-// at once, later the list of the levels reached.
-void OpenChapter2(Driver& d) {
-  d.Tap("Canvas/House");
-  d.WaitForObject("Canvas/LevelSelect", 1s);
-  d.Wait(0.5s);
-  d.Tap("Canvas/LevelSelect/Story2");
-}
-
 void FromTheList(Driver& d, const std::string& level) {
-  OpenChapter2(d);
+  OpenChapter(d, 2);
   d.WaitForObject("Canvas/Chapter2List", 2s);
   d.Wait(0.5s);
   d.Shot("chapter2-list");
@@ -38,7 +29,7 @@ void FromTheList(Driver& d, const std::string& level) {
 // Chapter 1 played well, then into chapter 2 and its first levels won, up to level 2-4's scene.
 void ToTheMusicBox(Driver& d) {
   PlayChapter1(d, kChapter1Won);
-  OpenChapter2(d);
+  OpenChapter(d, 2);
   d.WaitForScene("Level2-1", 3s);
   PlayLevel2_1(d, true);
   On(d, "level2-2");

@@ -67,17 +67,9 @@ struct TrueDinnerAnswer {
 // question), sees how everyone answered and ends when the song's scene loads.
 void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning = false);
 
-}  // namespace sg
-
-namespace sg {
-
 // The night living room up to the key: looks round, reads her note in the fridge and eats the
 // cake; ends in the room, exploring, with the plate and the key in hand.
 void PlayNightLivingRoomCake(Driver& d);
-
-}  // namespace sg
-
-namespace sg {
 
 // The gift box's steps, in either living room: its close-up opened (and its first look read),
 // the wheels turned from what they show to `code` until the first lid lifts, the bolts dragged
@@ -91,17 +83,9 @@ void LiftGiftBoxLastLid(Driver& d);
 // the day, before the tap that ends it.
 void PlayDayGiftBox(Driver& d, const std::string& code);
 
-}  // namespace sg
-
-namespace sg {
-
 // The gift box at night as far as it opens without the necklace: the lock, a painting, the
 // close-up closed and opened again at its stage, the bolts, the last lid, and the empty shelf.
 void PlayNightGiftBoxToTheShelf(Driver& d, const std::string& code);
-
-}  // namespace sg
-
-namespace sg {
 
 // The night bedroom's box, opened with the key from under the cake for the pen inside; ends
 // exploring in the bedroom.
@@ -123,5 +107,12 @@ void PlayLevel3_Redo(Driver& d, int advice = 1);
 // end text and the title (the ending and picture 11 saved), or, for a player who has seen the
 // end before (`leave`), holds the screen until the scene goes dark and the title returns.
 void PlayCredits(Driver& d, bool leave);
+
+}  // namespace sg
+
+namespace sg {
+
+// Goes through a door of the room and reads on until the next room has loaded.
+void GoThrough(Driver& d, const std::string& door, const std::string& scene);
 
 }  // namespace sg

@@ -43,7 +43,11 @@ void OpenCloseUp(Driver& d, const std::string& thing, const std::string& closeUp
 }
 
 void CloseCloseUp(Driver& d, const std::string& closeUp, const std::string& blackBg) {
-  d.Tap(blackBg);
+  // The background is touched at the left edge of the view, beside whatever the close-up shows.
+  Object* bg = d.Find(blackBg);
+  d.Expect(bg && bg->activeInHierarchy(), "the black background behind " + closeUp);
+  glm::vec2 at = d.ScreenPointOf(*bg);
+  d.TapAt({24, at.y});
   d.WaitUntil("the close-up " + closeUp + " put away", 5s, [&] { return !d.Visible(closeUp); });
   d.Wait(0.2s);
 }
@@ -70,6 +74,15 @@ void HoldItem(Driver& d, const std::string& sprite) {
     d.Wait(0.2s);
   }
   d.Expect(false, "the bar showing " + sprite);
+}
+
+}  // namespace sg
+
+namespace sg {
+
+void GoThrough(Driver& d, const std::string& door, const std::string& scene) {
+  d.Tap(door);
+  TalkUntilScene(d, scene, 30s);
 }
 
 }  // namespace sg

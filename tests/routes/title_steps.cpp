@@ -27,6 +27,13 @@ void ToTitle(Driver& d, const std::string& language) {
   d.Wait(1.5s);
 }
 
+void OpenChapter(Driver& d, int n) {
+  d.Tap("Canvas/House");
+  d.WaitForObject("Canvas/LevelSelect", 1s);
+  d.Wait(0.5s);
+  d.Tap("Canvas/LevelSelect/Story" + std::to_string(n));
+}
+
 void EnterFromTitle(Driver& d, const std::string& spot, const std::string& scene) {
   d.Tap(spot);
   d.WaitForScene(scene, 3s);
