@@ -52,10 +52,10 @@ TEST_F(ItemGrantsTest, OutsideTheDevelopmentRunTheKeysDoNothing) {
 TEST_F(ItemGrantsTest, InTheDevelopmentRunEachKeyAddsItsItemAndShowsTheBar) {
   t.app.SetEditor(true);
   for (const char* key : {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f1"}) Press(key);
-  EXPECT_EQ(Held(), (std::vector<ItemIdType>{ItemIdType::Key, ItemIdType::ElectricPen,
-                                            ItemIdType::Necklace, ItemIdType::DirtyCloth,
-                                            ItemIdType::PassWordPaper, ItemIdType::PlanPaper,
-                                            ItemIdType::Plate, ItemIdType::Key}));
+  EXPECT_EQ(Held(),
+            (std::vector<ItemIdType>{ItemIdType::Key, ItemIdType::ElectricPen, ItemIdType::Necklace,
+                                     ItemIdType::DirtyCloth, ItemIdType::PassWordPaper,
+                                     ItemIdType::PlanPaper, ItemIdType::Plate, ItemIdType::Key}));
   EXPECT_TRUE(bar->activeSelf());
   EXPECT_EQ(GameController::instance().ItemSelected_Id, 7);  // the newest
 }
