@@ -35,6 +35,12 @@ struct Quad {
   glm::vec4 color{1};  // tint with straight alpha; the painter premultiplies
 };
 
+// The quad over `rect` (left, bottom, width, height in the model's units) placed by `model`,
+// showing the part `uv` (left, top, right, bottom; 0..1 from the picture's top left) of a picture.
+// Flipping mirrors the picture inside the rect.
+Quad RectQuad(const glm::mat4& model, glm::vec4 rect, glm::vec4 uv, glm::vec4 color,
+              bool flipX = false, bool flipY = false);
+
 class Painter {
  public:
   virtual ~Painter() = default;

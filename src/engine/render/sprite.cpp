@@ -95,20 +95,10 @@ void Sprite::Draw(Painter& painter) {
 }
 
 void Sprite::DrawPixels(Painter& painter) const {
-  if (color.a <= 0) return;
-  Quad q;
-  glm::vec3 corners[4];
-  WorldCorners(corners);
-  for (int i = 0; i < 4; ++i) q.corners[i] = corners[i];
-  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // v0: the top row
-  if (flipX) std::swap(u0, u1);
-  if (flipY) std::swap(v0, v1);
-  q.uv[0] = {u0, v1};
-  q.uv[1] = {u1, v1};
-  q.uv[2] = {u1, v0};
-  q.uv[3] = {u0, v0};
-  q.color = color;
-  painter.Draw(pixels_, q);
+  const SpriteFrame* f = frame();
+  if (!f || color.a <= 0) return;
+  painter.Draw(pixels_, RectQuad(transform().WorldMatrix(), f->localRect(), {0, 0, 1, 1}, color,
+                                 flipX, flipY));
 }
 
 std::shared_ptr<Image> Sprite::CopyPixels() const {

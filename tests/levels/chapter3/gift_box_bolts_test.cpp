@@ -10,16 +10,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/test_app.h"
+#include "gift_box_test_parts.h"
 #include "levels/chapter3/gift_box_bolts.h"
 #include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
-
-struct Counter : Component {
-  int heard = 0;
-  void Heard() { ++heard; }
-};
 
 // The rail runs from (0, 0) to (3, 0); the bolts stand at 0, 0.5 and 1. Screen
 // (960 + 100 x, 540 + 100 y) is world (x, y). Packed home: 2.282, 2.521, 2.756; the opening
@@ -28,12 +24,8 @@ class GiftBoxBoltsTest : public ::testing::Test {
  protected:
   GiftBoxBoltsTest() {
     log::SetEcho(false);
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPosition({0, 0, -10});
-    cam.Add<Camera>();
-    t.app.CreateObject("Hub").Add<MyEventManager>();
-    opened = &t.app.CreateObject("Counter").Add<Counter>();
+    test::FlatSceneWithHub(t.app);
+    opened = &t.app.CreateObject("Counter").Add<test::Counter>();
     Object& puzzle = t.app.CreateObject("Bolts");
     bolts = &puzzle.Add<CoverStickControll>();
     Object& start = t.app.CreateObject("RailStart");
@@ -49,7 +41,7 @@ class GiftBoxBoltsTest : public ::testing::Test {
       bolts->sticks.push_back(Ref<Object>(&b));
     }
     Frame();
-    MyEventManager::StartListening("Cover2Open", Listen(opened, &Counter::Heard));
+    MyEventManager::StartListening("Cover2Open", Listen(opened, &test::Counter::Heard));
   }
   ~GiftBoxBoltsTest() override { log::SetEcho(true); }
 
@@ -89,7 +81,7 @@ class GiftBoxBoltsTest : public ::testing::Test {
   test::TestApp t;
   PointerDispatch dispatch{t.app};
   CoverStickControll* bolts;
-  Counter* opened;
+  test::Counter* opened;
 };
 
 TEST_F(GiftBoxBoltsTest, TheFirstBoltPushesTheOthersAheadAndPackedHomeOpensTheCoverOnce) {

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
 #include "engine/test_app.h"
+#include "gift_box_test_parts.h"
 #include "levels/chapter3/gift_box_lock.h"
 #include "levels/common/level_test_parts.h"
 
@@ -28,10 +29,7 @@ class GiftBoxLockTest : public ::testing::Test {
     log::SetEcho(false);
     InstallAnimation(t.app);
     GameController::instance().PassWordNow = "000000000";
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPosition({0, 0, -10});
-    cam.Add<Camera>();
+    test::FlatSceneWithHub(t.app);
     Object& row = t.app.CreateObject("Lock");
     lock = &row.Add<DialMainController>();
     for (int i = 0; i < 9; ++i) {

@@ -11,16 +11,12 @@
 #include "engine/render/image.h"
 #include "engine/scene/log.h"
 #include "engine/test_app.h"
+#include "gift_box_test_parts.h"
 #include "levels/chapter3/line_drawing.h"
 #include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
-
-struct Counter : Component {
-  int heard = 0;
-  void Heard() { ++heard; }
-};
 
 constexpr glm::vec4 kBlack{0, 0, 0, 1};
 const glm::u8vec4 kWhite{255, 255, 255, 255};
@@ -41,12 +37,8 @@ class LineDrawingTest : public ::testing::Test {
  protected:
   LineDrawingTest() {
     log::SetEcho(false);
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPosition({0, 0, -10});
-    cam.Add<Camera>();
-    t.app.CreateObject("Hub").Add<MyEventManager>();
-    connected = &t.app.CreateObject("Counter").Add<Counter>();
+    test::FlatSceneWithHub(t.app);
+    connected = &t.app.CreateObject("Counter").Add<test::Counter>();
     Object& start = t.app.CreateObject("Start");
     start.transform().SetPosition({0.3f, 0.5f, 0});
     Object& end = t.app.CreateObject("End");
@@ -57,7 +49,7 @@ class LineDrawingTest : public ::testing::Test {
     draw->PaintColor = kBlack;
     draw->PaintSize = 40;
     t.Frames(1);
-    MyEventManager::StartListening("LineConected", Listen(connected, &Counter::Heard));
+    MyEventManager::StartListening("LineConected", Listen(connected, &test::Counter::Heard));
   }
   ~LineDrawingTest() override { log::SetEcho(true); }
 
@@ -77,7 +69,7 @@ class LineDrawingTest : public ::testing::Test {
 
   test::TestApp t;
   MyDrawLine* draw;
-  Counter* connected;
+  test::Counter* connected;
 };
 
 TEST_F(LineDrawingTest, AStrokeFromMarkerToMarkerConnectsAndSaysSoOnEveryPaintedFrame) {
