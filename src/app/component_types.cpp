@@ -27,6 +27,7 @@
 #include "levels/chapter1/register.h"
 #include "levels/chapter2/register.h"
 #include "levels/chapter3/register.h"
+#include "levels/chapter4/register.h"
 #include "levels/common/clickable_item.h"
 #include "levels/common/item_ui_controller.h"
 #include "levels/common/menu_button_controller.h"
@@ -110,6 +111,7 @@ void RegisterComponentTypes() {
   RegisterChapter1Types(r);
   RegisterChapter2Types(r);
   RegisterChapter3Types(r);
+  RegisterChapter4Types(r);
   r.Add<CastController>("CastController");
   r.Add<LocalazationController>("LocalazationController");
   r.Add<ShadowGenerator>("ShadowGenerator");
