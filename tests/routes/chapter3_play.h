@@ -17,7 +17,8 @@ void Look(Driver& d, const std::string& thing);
 // visit told; `closeUp` is the close-up's object.
 void OpenCloseUp(Driver& d, const std::string& thing, const std::string& closeUp);
 // Touches the black background behind the open close-up and waits until it has gone.
-void CloseCloseUp(Driver& d, const std::string& closeUp, const std::string& blackBg = "Room/blackbg");
+void CloseCloseUp(Driver& d, const std::string& closeUp,
+                  const std::string& blackBg = "Room/blackbg");
 // Touches the item in hand on the bar, reads what he says of it, and waits until it is put away.
 void LookAtItemInHand(Driver& d);
 // Reads what the room has begun to tell by itself (a box opening, clothes put away) to the end.

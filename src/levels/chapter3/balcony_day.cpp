@@ -64,8 +64,8 @@ void LevelController_3_Balcony::OnWashingMachineEvent() {
   if (!PassGate()) return;
   WriteMachine();
   if (mainflow)
-    mainflow->SetBooleanVariable("IsDirtyCloth",
-                                 GameController::instance().Itemlist_IsSelecting(ItemIdType::DirtyCloth));
+    mainflow->SetBooleanVariable(
+        "IsDirtyCloth", GameController::instance().Itemlist_IsSelecting(ItemIdType::DirtyCloth));
   RunBlock("WashingMachine");
 }
 

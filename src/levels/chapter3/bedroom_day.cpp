@@ -13,8 +13,8 @@ void LevelController_3_BedRoom::Describe(Schema<BR>& s) {
   s.Field("CleanCloth", &BR::CleanCloth);
   s.Operation("OnGetPlanPaper", &BR::OnGetPlanPaper);
   s.Operation("OnGetDirtyCloth", &BR::OnGetDirtyCloth);
-  s.RunsBlocks({"WeddingPicture", "TrashBox1", "TrashBox2", "TrashBox3", "TrashBox4",
-                "DirtyCloth", "GiftBag", "Closet", "Lock_Open"});
+  s.RunsBlocks({"WeddingPicture", "TrashBox1", "TrashBox2", "TrashBox3", "TrashBox4", "DirtyCloth",
+                "GiftBag", "Closet", "Lock_Open"});
   s.Check([](const BR& c, const Value& at, Resolver& r) {
     if (!c.DirtyCloth) r.Fail(at, "DirtyCloth is missing: the first chore would have no cloth");
     if (!c.CleanCloth) r.Fail(at, "CleanCloth is missing: the closet could not show the clothes");

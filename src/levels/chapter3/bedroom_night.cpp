@@ -44,7 +44,8 @@ std::string LevelController_3_BedRoomNight::SceneOf(const std::string& move) con
 }
 
 void LevelController_3_BedRoomNight::LoadDataFromGameControl() {
-  if (mainflow) mainflow->SetBooleanVariable("IsDoubtBefore", GameController::instance().IsDoubtBefore);
+  if (mainflow)
+    mainflow->SetBooleanVariable("IsDoubtBefore", GameController::instance().IsDoubtBefore);
 }
 
 // Behind the door the water runs; the door itself stays shut.

@@ -3,8 +3,8 @@
 #include "core/event_hub.h"
 #include "core/game_controller.h"
 #include "engine/scene/application.h"
-#include "engine/ui/ui_text.h"
 #include "engine/story/flowchart.h"
+#include "engine/ui/ui_text.h"
 
 namespace sg {
 
@@ -35,8 +35,8 @@ void LevelController_3_LivingRoom::Describe(Schema<LR>& s) {
 
 std::vector<RoomController::CloseUp> LevelController_3_LivingRoom::CloseUps() {
   auto& game = GameController::instance();
-  return {{ReFrige, &Refrige_CloseUp, AudioKey::Level31_RefrigeOpen,
-           AudioKey::Level31_RefrigeClose, &game.IsRefrigeFirstTime, "Refrige"}};
+  return {{ReFrige, &Refrige_CloseUp, AudioKey::Level31_RefrigeOpen, AudioKey::Level31_RefrigeClose,
+           &game.IsRefrigeFirstTime, "Refrige"}};
 }
 
 void LevelController_3_LivingRoom::SetUpRoom() {

@@ -1,11 +1,11 @@
 #include "levels/chapter3/register.h"
 
 #include "engine/scene/type_info.h"
-#include "levels/chapter3/go_back_button.h"
-#include "levels/chapter3/living_room_day.h"
+#include "levels/chapter3/balcony_day.h"
 #include "levels/chapter3/bedroom_day.h"
 #include "levels/chapter3/bedroom_night.h"
-#include "levels/chapter3/balcony_day.h"
+#include "levels/chapter3/go_back_button.h"
+#include "levels/chapter3/living_room_day.h"
 #include "levels/chapter3/touch_binding.h"
 
 namespace sg {

@@ -55,7 +55,7 @@ class RoomController : public TalkWaitingLevel {
  protected:
   // A close-up of the room: what it shows, how it sounds, and the talk of its first visit.
   struct CloseUp {
-    int32_t value = 0;             // its GameState
+    int32_t value = 0;              // its GameState
     Ref<Object>* object = nullptr;  // the close-up's scene object
     AudioKey opens{}, closes{};
     bool* firstVisit = nullptr;  // a GameController flag, or none
@@ -64,12 +64,12 @@ class RoomController : public TalkWaitingLevel {
 
   // What each room says of itself.
   virtual std::vector<CloseUp> CloseUps() { return {}; }
-  virtual int AlbumPicture() const = 0;      // the chapter-3 picture this room unlocks
+  virtual int AlbumPicture() const = 0;       // the chapter-3 picture this room unlocks
   virtual int MaxLevel() const { return 0; }  // the chapter-3 level it raises to; 0 none
   virtual void SetUpRoom() {}                 // the scenery as the GameController records it
   virtual void ListenToRoom() {}              // the room's own objects on the event hub
   virtual bool ListensFromStart() const { return false; }  // the balconies
-  virtual bool IsBusy() const { return false; }  // a room routine keeps the close-up open
+  virtual bool IsBusy() const { return false; }            // a room routine keeps the close-up open
   virtual std::string SceneOf(const std::string& move) const;  // "ToBedRoom" → its scene
   // Ends the close-up that `state` names: its closing sound, then EndCloseUpHandle. A room with
   // more to do on closing (the gift box's dials) adds it and calls this.

@@ -30,15 +30,17 @@ using test::Paint;
 // Every block the rooms run counts its runs in a variable of its own name and ends at once; the
 // test ends the talk itself with TalkDone, as the block's last line would.
 const std::vector<std::string> kBlocks = {
-    "WeddingPicture", "MakeUp", "Cat", "ToiletDoor", "TrashBox1", "TrashBox2", "TrashBox3",
-    "TrashBox4", "DirtyCloth", "Container", "Lock", "Lock_Open", "BoxOpen", "Closet", "GiftBag",
-    "NoteCloset", "NoteBox", "ToLivingRoom", "ToBalcony", "ToBedRoom", "WashingMachine",
-    "ClothHanging", "Plant"};
+    "WeddingPicture", "MakeUp",       "Cat",          "ToiletDoor", "TrashBox1",
+    "TrashBox2",      "TrashBox3",    "TrashBox4",    "DirtyCloth", "Container",
+    "Lock",           "Lock_Open",    "BoxOpen",      "Closet",     "GiftBag",
+    "NoteCloset",     "NoteBox",      "ToLivingRoom", "ToBalcony",  "ToBedRoom",
+    "WashingMachine", "ClothHanging", "Plant"};
 
 std::string StoryOfCounts() {
-  std::string text = "var IsDirtyCloth = false\nvar IsWashMachineOn = false\n"
-                     "var IsWashMachineFirst = true\nvar IsPlantWet = false\n"
-                     "var IsDoubtBefore = false\n";
+  std::string text =
+      "var IsDirtyCloth = false\nvar IsWashMachineOn = false\n"
+      "var IsWashMachineFirst = true\nvar IsPlantWet = false\n"
+      "var IsDoubtBefore = false\n";
   for (const auto& b : kBlocks) text += "var " + b + " = 0\n";
   for (const auto& b : kBlocks) text += "== " + b + "\nset " + b + " += 1\n";
   return text;
