@@ -361,6 +361,10 @@ TEST_F(DayBedRoomTest, TheClosetTakesTheCleanClothesOnceAndTheLastChoreUnlocksTh
   Raise("Closet");
   t.Seconds(1.4);
   EXPECT_EQ(Ran("Closet"), 1);  // once only
+  // At a later visit they lie in the closet and come up with it, not before it.
+  auto* again = Build<LevelController_3_BedRoom>(DayBedRoomThings);
+  EXPECT_EQ(again->CleanCloth->parent(), again->Closet_CloseUp.get());
+  EXPECT_EQ(Alpha(again->CleanCloth), 0);
 }
 
 class NightBedRoomTest : public RoomTest {
