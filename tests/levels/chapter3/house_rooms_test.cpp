@@ -473,6 +473,12 @@ TEST_F(BalconyTest, TheBalconyAnswersAtOnceAndTheMachineHearsWhetherTheClothIsIn
   EXPECT_TRUE(chart->GetBooleanVariable("IsWashMachineOn"));
 }
 
+TEST_F(BalconyTest, TheContentCheckAsksForTheMachinesAnimator) {
+  auto said = test::CheckSays(*room);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("\"Work\""), std::string::npos);
+}
+
 TEST_F(BalconyTest, TheWashingIsTakenInOnceAndTheLineStaysEmptyAfterwards) {
   auto& gc = GameController::instance();
   Raise("ClothHanging");
