@@ -25,10 +25,9 @@ void LevelController_3_BedRoom::SetUpRoom() {
   auto& game = GameController::instance();
   // Once picked up, the cloth is gone from the floor for the day, washed or not.
   if (DirtyCloth) DirtyCloth->SetActive(!game.Itemlist_IsHaveOnce(ItemIdType::DirtyCloth));
-  if (game.IsCleanClothInCloset)
-    KeepInCloset();
-  else
-    SetNoColor(CleanCloth.get());
+  // Put away or not, the clothes start clear: in the closet they come up with it.
+  if (game.IsCleanClothInCloset) KeepInCloset();
+  SetNoColor(CleanCloth.get());
   BedRoomController::SetUpRoom();
 }
 

@@ -58,7 +58,7 @@ void ResetHouse() {
 // object the controller names, all tinted so that fades show.
 class RoomTest : public ::testing::Test {
  public:
-  Ref<Object> Part(const std::string& name, float alpha = 1) {
+  Ref<Object> Thing(const std::string& name, float alpha = 1) {
     Object& o = t.app.CreateObject(name);
     o.Add<Paint>().colour.a = alpha;
     return Ref<Object>(&o);
@@ -88,9 +88,9 @@ class RoomTest : public ::testing::Test {
     chart->SetStory(parse.story);
     Room* room = &level.Add<Room>();
     room->mainflow = Ref<Flowchart>(chart);
-    room->ItemUI = Part("ItemUI");
-    room->AllBlack = Part("AllBlack");
-    room->BlackBg = Part("blackbg", 0);
+    room->ItemUI = Thing("ItemUI");
+    room->AllBlack = Thing("AllBlack");
+    room->BlackBg = Thing("blackbg", 0);
     room->BlackBg->template Add<BoxCollider2D>().size = {19.2f, 10.8f};
     parts(*this, *room);
     current = room;
@@ -116,34 +116,34 @@ class RoomTest : public ::testing::Test {
   RoomController* current = nullptr;  // the room built last
 };
 
-void BedRoomParts(RoomTest& r, BedRoomController& room) {
-  room.Box_CloseUp = r.Part("Box_CloseUp");
-  room.Closet_CloseUp = r.Part("Closet_CloseUp");
-  room.Box_Open = r.Part("Open");
-  room.Box_Close = r.Part("Close");
-  room.Box_Lock = r.Part("Lock");
+void BedRoomThings(RoomTest& r, BedRoomController& room) {
+  room.Box_CloseUp = r.Thing("Box_CloseUp");
+  room.Closet_CloseUp = r.Thing("Closet_CloseUp");
+  room.Box_Open = r.Thing("Open");
+  room.Box_Close = r.Thing("Close");
+  room.Box_Lock = r.Thing("Lock");
 }
 
-void DayBedRoomParts(RoomTest& r, LevelController_3_BedRoom& room) {
-  BedRoomParts(r, room);
-  room.DirtyCloth = r.Part("DirtyCloth");
-  room.CleanCloth = r.Part("CleanCloth");
+void DayBedRoomThings(RoomTest& r, LevelController_3_BedRoom& room) {
+  BedRoomThings(r, room);
+  room.DirtyCloth = r.Thing("DirtyCloth");
+  room.CleanCloth = r.Thing("CleanCloth");
 }
 
-void NightBedRoomParts(RoomTest& r, LevelController_3_BedRoomNight& room) {
-  BedRoomParts(r, room);
-  room.EletricPen = r.Part("EletricPen");
+void NightBedRoomThings(RoomTest& r, LevelController_3_BedRoomNight& room) {
+  BedRoomThings(r, room);
+  room.EletricPen = r.Thing("EletricPen");
 }
 
-void BalconyParts(RoomTest& r, LevelController_3_Balcony& room) {
-  room.WashMachine = r.Part("WashingMachine");
-  room.ClothHanging = r.Part("ClothHanging");
-  room.PlantWet = r.Part("PlantWet");
+void BalconyThings(RoomTest& r, LevelController_3_Balcony& room) {
+  room.WashMachine = r.Thing("WashingMachine");
+  room.ClothHanging = r.Thing("ClothHanging");
+  room.PlantWet = r.Thing("PlantWet");
 }
 
 class DayBedRoomTest : public RoomTest {
  protected:
-  DayBedRoomTest() { room = Build<LevelController_3_BedRoom>(DayBedRoomParts); }
+  DayBedRoomTest() { room = Build<LevelController_3_BedRoom>(DayBedRoomThings); }
   // The opening talk is over: the room listens.
   void Explore() {
     room->OnForeSayDone();
@@ -290,7 +290,7 @@ TEST_F(DayBedRoomTest, TheDirtyClothIsPickedUpOnceAndStaysGoneAtLaterVisits) {
   EXPECT_EQ(Ran("DirtyCloth"), 1);
   EXPECT_TRUE(gc.Itemlist_IsHave(ItemIdType::DirtyCloth));
   gc.Itemlist_Lost(ItemIdType::DirtyCloth);  // into the washing machine
-  auto* again = Build<LevelController_3_BedRoom>(DayBedRoomParts);
+  auto* again = Build<LevelController_3_BedRoom>(DayBedRoomThings);
   EXPECT_FALSE(again->DirtyCloth->activeSelf());
 }
 
@@ -327,7 +327,7 @@ TEST_F(DayBedRoomTest, TheKeyInHandOpensTheBoxAndTheBackgroundWaitsForItsTalk) {
   EXPECT_TRUE(gc.IsBoxOpened);
   EXPECT_TRUE(BackgroundTouchable());
   EXPECT_TRUE(gc.Itemlist_IsHave(ItemIdType::Key));  // the key stays in his pocket
-  auto* again = Build<LevelController_3_BedRoom>(DayBedRoomParts);
+  auto* again = Build<LevelController_3_BedRoom>(DayBedRoomThings);
   EXPECT_TRUE(again->Box_Open->activeSelf());
   EXPECT_FALSE(again->Box_Lock->activeSelf());
 }
@@ -361,12 +361,16 @@ TEST_F(DayBedRoomTest, TheClosetTakesTheCleanClothesOnceAndTheLastChoreUnlocksTh
   Raise("Closet");
   t.Seconds(1.4);
   EXPECT_EQ(Ran("Closet"), 1);  // once only
+  // At a later visit they lie in the closet and come up with it, not before it.
+  auto* again = Build<LevelController_3_BedRoom>(DayBedRoomThings);
+  EXPECT_EQ(again->CleanCloth->parent(), again->Closet_CloseUp.get());
+  EXPECT_EQ(Alpha(again->CleanCloth), 0);
 }
 
 class NightBedRoomTest : public RoomTest {
  protected:
   NightBedRoomTest() {
-    room = Build<LevelController_3_BedRoomNight>(NightBedRoomParts);
+    room = Build<LevelController_3_BedRoomNight>(NightBedRoomThings);
     room->OnForeSayDone();
     t.Frames(2);
   }
@@ -419,7 +423,7 @@ TEST_F(NightBedRoomTest, ThePenIsTakenOnlyAfterTheBoxHasBeenToldAndThePenHasFade
   EXPECT_FALSE(room->EletricPen->activeSelf());
   EXPECT_TRUE(gc.IsBoxOpened);
   EXPECT_TRUE(BackgroundTouchable());
-  auto* again = Build<LevelController_3_BedRoomNight>(NightBedRoomParts);
+  auto* again = Build<LevelController_3_BedRoomNight>(NightBedRoomThings);
   EXPECT_FALSE(again->EletricPen->activeSelf());
   EXPECT_FALSE(again->Box_Lock->activeSelf());
 }
@@ -436,7 +440,7 @@ TEST_F(NightBedRoomTest, AtNightTheThirdLookIntoTheTrashBoxUnlocksNoPicture) {
 
 class BalconyTest : public RoomTest {
  protected:
-  BalconyTest() { room = Build<LevelController_3_Balcony>(BalconyParts); }
+  BalconyTest() { room = Build<LevelController_3_Balcony>(BalconyThings); }
   void EndTalk() {
     room->TalkDone();
     t.Frames(1);
@@ -469,6 +473,12 @@ TEST_F(BalconyTest, TheBalconyAnswersAtOnceAndTheMachineHearsWhetherTheClothIsIn
   EXPECT_TRUE(chart->GetBooleanVariable("IsWashMachineOn"));
 }
 
+TEST_F(BalconyTest, TheContentCheckAsksForTheMachinesAnimator) {
+  auto said = test::CheckSays(*room);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("\"Work\""), std::string::npos);
+}
+
 TEST_F(BalconyTest, TheWashingIsTakenInOnceAndTheLineStaysEmptyAfterwards) {
   auto& gc = GameController::instance();
   Raise("ClothHanging");
@@ -479,7 +489,7 @@ TEST_F(BalconyTest, TheWashingIsTakenInOnceAndTheLineStaysEmptyAfterwards) {
   gc.Itemlist_Lost(ItemIdType::CleanClothes);  // put away in the closet
   Raise("ClothHanging");
   EXPECT_EQ(Ran("ClothHanging"), 1);
-  auto* again = Build<LevelController_3_Balcony>(BalconyParts);
+  auto* again = Build<LevelController_3_Balcony>(BalconyThings);
   EXPECT_FALSE(again->ClothHanging->activeSelf());
 }
 
@@ -493,7 +503,7 @@ TEST_F(BalconyTest, WateringThePlantIsTheLastChoreAndThePictureIsSavedOnce) {
   EXPECT_TRUE(gc.IsPlantWet);
   EXPECT_TRUE(chart->GetBooleanVariable("IsPlantWet"));
   EXPECT_TRUE(gc.Chapter3_AlbumState[6]);
-  auto* again = Build<LevelController_3_Balcony>(BalconyParts);
+  auto* again = Build<LevelController_3_Balcony>(BalconyThings);
   EXPECT_NEAR(Alpha(again->PlantWet), 1, 0.02f);  // still watered at a later visit
 }
 
