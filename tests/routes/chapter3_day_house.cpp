@@ -60,20 +60,14 @@ void PlayDayBalcony(Driver& d) {
 }
 
 namespace {
-// Goes through a door of the room and waits for the next one.
-void Through(Driver& d, const std::string& door, const std::string& scene) {
-  d.Tap(door);
-  TalkUntilScene(d, scene, 30s);
-}
-
 void DayHouse(Driver& d) {
   d.LaunchInScene("level3-Day-LivingRoom");
   PlayDayLivingRoomChores(d);
-  Through(d, "Room/ToBedRoom", "level3-Day-BedRoom");
+  GoThrough(d, "Room/ToBedRoom", "level3-Day-BedRoom");
   PlayDayBedRoom(d);
-  Through(d, "Room/ToBalcony", "level3-Day-Balcony");
+  GoThrough(d, "Room/ToBalcony", "level3-Day-Balcony");
   PlayDayBalcony(d);
-  Through(d, "Room/ToBedRoom", "level3-Day-BedRoom");
+  GoThrough(d, "Room/ToBedRoom", "level3-Day-BedRoom");
   PutAwayTheCleanClothes(d);
   // The bedroom, the balcony, the four chores and her plan.
   ExpectSome(d, "Chapter3_Album", {0, 2, 4, 6, 7}, {1, 3, 5});
@@ -81,7 +75,7 @@ void DayHouse(Driver& d) {
     std::string a = d.SavedString("Achievement");
     return a.size() > 17 && a[16] == '1' && a[17] == '1';
   });
-  Through(d, "Room/ToLivingRoom", "level3-Day-LivingRoom");
+  GoThrough(d, "Room/ToLivingRoom", "level3-Day-LivingRoom");
   UntilExploring(d);
 }
 const RouteRegistration kDayHouse{"chapter3-day-house", DayHouse};
