@@ -15,17 +15,9 @@ void ClosingScene::Describe(Schema<ClosingScene>& s) {
   s.Operation("MyColorTo", &C::MyColorTo);
 }
 
-void ClosingScene::SetNoColor(Object* o) {
-  if (o) SetColor(*o, {1, 1, 1, 0});
-}
-
-void ClosingScene::MyColorFadeIn(Object* o, float seconds) {
-  if (o) ColorTo(*o, {1, 1, 1, 1}, {.time = Seconds(seconds)});
-}
-
-void ClosingScene::MyColorFadeOut(Object* o, float seconds) {
-  if (o) ColorTo(*o, {1, 1, 1, 0}, {.time = Seconds(seconds)});
-}
+void ClosingScene::SetNoColor(Object* o) { ClearColour(o); }
+void ClosingScene::MyColorFadeIn(Object* o, float seconds) { FadeInColour(o, seconds); }
+void ClosingScene::MyColorFadeOut(Object* o, float seconds) { FadeOutColour(o, seconds); }
 
 void ClosingScene::MyColorTo(Object* o, float r, float g, float b, float a, float seconds) {
   FadeColour(o, {r, g, b, a}, seconds);

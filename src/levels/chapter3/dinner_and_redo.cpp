@@ -7,14 +7,12 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/story/flowchart.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
 using Dinner = LevelController_3_Ending;
 using Redo = LevelController_Redo;
-using chapter3::MyColorFadeIn;
-using chapter3::MyColorFadeOut;
-using chapter3::SetNoColor;
 
 void LevelController_3_Ending::Describe(Schema<LevelController_3_Ending>& s) {
   s.Base<TalkWaitingLevel>();
@@ -26,14 +24,14 @@ void LevelController_3_Ending::Describe(Schema<LevelController_3_Ending>& s) {
 
 void LevelController_3_Ending::Start() {
   LevelController::Start();
-  MyColorFadeOut(AllBlack.get(), 1);
+  FadeOutColour(AllBlack.get(), 1);
 }
 
 void LevelController_3_Ending::OnForeSayDone() { StartRoutine(MainHandle()); }
 
 // A dark while the pot simmers down; the story then knows what kind of day he had.
 Routine LevelController_3_Ending::MainHandle() {
-  MyColorFadeIn(AllBlack.get(), 5);
+  FadeInColour(AllBlack.get(), 5);
   if (mainflow)
     mainflow->SetBooleanVariable("IsDoubtBefore", GameController::instance().IsDoubtBefore);
   co_await Wait(6.0);
@@ -54,8 +52,8 @@ void LevelController_Redo::Describe(Schema<LevelController_Redo>& s) {
 
 void LevelController_Redo::Start() {
   LevelController::Start();
-  SetNoColor(IphoneXSmall.get());
-  SetNoColor(EndTitle.get());
+  ClearColour(IphoneXSmall.get());
+  ClearColour(EndTitle.get());
 }
 
 void LevelController_Redo::OnForeSayDone() { StartRoutine(MainHandle()); }
@@ -94,9 +92,9 @@ Routine LevelController_Redo::HiddenButtonHandler() {
   MySEController::instance().PlaySE(AudioKey::Level31_LockMobile);
   if (allBlack2) allBlack2->SetActive(true);
   co_await Wait(3.0);
-  MyColorFadeIn(EndTitle.get(), 1);
+  FadeInColour(EndTitle.get(), 1);
   co_await Wait(3.0);
-  MyColorFadeOut(EndTitle.get(), 1);
+  FadeOutColour(EndTitle.get(), 1);
   co_await Wait(4.0);
   auto& gc = GameController::instance();
   gc.Chapter3_Ending[0] = true;

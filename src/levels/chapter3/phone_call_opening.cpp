@@ -12,13 +12,11 @@
 #include "engine/story/music_manager.h"
 #include "levels/chapter3/match_three_board.h"
 #include "levels/chapter3/phone_move_in_circle.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
 
 using L31 = LevelController_31;
-using chapter3::MyColorFadeIn;
-using chapter3::MyColorFadeOut;
-using chapter3::SetNoColor;
 
 void LevelController_31::Describe(Schema<LevelController_31>& s) {
   s.Base<PhoneSceneLevel>();
@@ -53,8 +51,8 @@ void LevelController_31::Describe(Schema<LevelController_31>& s) {
 void LevelController_31::Start() {
   LevelController::Start();
   if (Camera* cam = Camera::main()) CamOriginPos = cam->transform().position();
-  SetNoColor(IphoneXSmall.get());
-  SetNoColor(Iphone7Small2.get());
+  ClearColour(IphoneXSmall.get());
+  ClearColour(Iphone7Small2.get());
   GameController::instance().SetChapter3MaxLevel(1);
 }
 
@@ -156,7 +154,7 @@ Routine LevelController_31::AfterTheCall() {
   if (CallEnd) CallEnd->SetActive(true);
   co_await Wait(1.0);
   if (CallEnd) CallEnd->SetActive(false);
-  MyColorFadeOut(PhoneCallPage.get(), 0.3f);
+  FadeOutColour(PhoneCallPage.get(), 0.3f);
   co_await Wait(0.3);
 
   auto& se = MySEController::instance();
@@ -179,23 +177,23 @@ Routine LevelController_31::AfterTheCall() {
     if (allBlack) allBlack->SetActive(true);
     // The cover is clear by now: the phone's own glass shows that it went off, and the
     // messages go with the screen.
-    MyColorFadeIn(ScreenOff.get(), 0.3f);
+    FadeInColour(ScreenOff.get(), 0.3f);
     for (const Ref<Object>* o : {&Message1, &Message2, &Message3})
       if (*o) (*o)->SetActive(false);
   } else {
     for (const Ref<Object>* o : {&Message1, &Message2, &Message3})
       if (*o) (*o)->SetActive(false);
-    MyColorFadeOut(IdlePage.get(), 0.3f);
+    FadeOutColour(IdlePage.get(), 0.3f);
   }
   co_await Wait(3.0);
 
   if (mainflow) mainflow->ExecuteBlock("Talk3");
   if (Iphone7Big) MoveBy(*Iphone7Big, {0, -20, 0}, {.time = 1s, .ease = Ease::Linear});
-  MyColorFadeIn(Iphone7Small2.get());
+  FadeInColour(Iphone7Small2.get(), 1);
   co_await Wait(2.0);
   if (Camera* cam = Camera::main()) MoveTo(cam->object(), CamOriginPos, {.time = 1.5s});
   co_await Wait(1.0);
-  MyColorFadeIn(allBlack.get());
+  FadeInColour(allBlack.get(), 1);
   co_await Wait(1.0);
   if (mainflow) mainflow->ExecuteBlock("Talk4");
 }

@@ -4,21 +4,9 @@
 #include "core/sound_effects.h"
 #include "engine/animation/tween.h"
 #include "levels/chapter3/phone_move_in_circle.h"
+#include "levels/common/colour_fade.h"
 
 namespace sg {
-
-void chapter3::SetNoColor(Object* o) {
-  if (o) SetColor(*o, {1, 1, 1, 0});
-}
-void chapter3::MyColorFadeIn(Object* o, float seconds) {
-  if (o) ColorTo(*o, {1, 1, 1, 1}, {.time = Seconds(seconds)});
-}
-void chapter3::MyColorFadeOut(Object* o, float seconds) {
-  if (o) ColorTo(*o, {1, 1, 1, 0}, {.time = Seconds(seconds)});
-}
-void chapter3::MyColorTo(Object* o, float r, float g, float b, float a, float seconds) {
-  if (o) ColorTo(*o, {r, g, b, a}, {.time = Seconds(seconds), .ease = Ease::Linear});
-}
 
 void PhoneSceneLevel::Describe(Schema<PhoneSceneLevel>& s) {
   using P = PhoneSceneLevel;
@@ -53,8 +41,8 @@ Routine PhoneSceneLevel::PickUpThePhone() {
   MySEController::instance().StopSE();
   if (auto* jitter = Iphone7Small ? Iphone7Small->Get<PhoneMoveInCircle>() : nullptr)
     jitter->StopMove();
-  chapter3::MyColorFadeIn(IphoneXSmall.get());
-  chapter3::MyColorFadeOut(Iphone7Small.get(), 1);
+  FadeInColour(IphoneXSmall.get(), 1);
+  FadeOutColour(Iphone7Small.get(), 1);
   co_await Wait(1.0);
   if (Iphone7Big && Ip7Pos)
     MoveTo(*Iphone7Big, Ip7Pos->transform().position(), {.time = 1s, .ease = Ease::Linear});

@@ -11,13 +11,6 @@ namespace sg {
 
 // Colour steps of chapter 3's controllers; each reaches the object's children, and an absent
 // object is left alone. The fades take the tween's own ease, which slows as it arrives.
-namespace chapter3 {
-void SetNoColor(Object* o);
-void MyColorFadeIn(Object* o, float seconds = 1);
-void MyColorFadeOut(Object* o, float seconds);
-void MyColorTo(Object* o, float r, float g, float b, float a, float seconds);
-}  // namespace chapter3
-
 class PhoneSceneLevel : public TalkWaitingLevel {
  public:
   static void Describe(Schema<PhoneSceneLevel>& s);

@@ -15,7 +15,6 @@ namespace sg {
 using R = RoomController;
 
 namespace {
-constexpr glm::vec4 kClear{1, 1, 1, 0};
 constexpr glm::vec4 kOpaque{1, 1, 1, 1};
 
 ItemUIController* BarOn(const Ref<Object>& itemUI) {
@@ -229,15 +228,9 @@ void RoomController::LoadScene(const std::string& move) {
 
 void RoomController::OnItemTextDone() { TalkDone(); }
 
-void RoomController::SetNoColor(Object* object) {
-  if (object) SetColor(*object, kClear);
-}
-void RoomController::MyColorFadeIn(Object* object, float time) {
-  if (object) ColorTo(*object, kOpaque, {.time = Seconds(time)});
-}
-void RoomController::MyColorFadeOut(Object* object, float time) {
-  if (object) ColorTo(*object, kClear, {.time = Seconds(time)});
-}
+void RoomController::SetNoColor(Object* object) { ClearColour(object); }
+void RoomController::MyColorFadeIn(Object* object, float time) { FadeInColour(object, time); }
+void RoomController::MyColorFadeOut(Object* object, float time) { FadeOutColour(object, time); }
 void RoomController::MyColorTo(Object* object, glm::vec4 colour, float time) {
   FadeColour(object, colour, time);
 }

@@ -25,7 +25,6 @@ const MyItem* Selected() {
   return &game.Itemlist[size_t(i)];
 }
 
-constexpr glm::vec4 kClear{1, 1, 1, 0};
 }  // namespace
 
 void ItemUIController::Describe(Schema<ItemUIController>& s) {
@@ -173,17 +172,9 @@ Routine ItemUIController::CloseUpEndHandle() {
   if (Object* closeUp = ItemCloseUpObj.get()) Destroy(closeUp);
 }
 
-void ItemUIController::MyColorFadeIn(Object* object, float time) {
-  if (object) ColorTo(*object, {1, 1, 1, 1}, {.time = Seconds(time)});
-}
-
-void ItemUIController::MyColorFadeOut(Object* object, float time) {
-  if (object) ColorTo(*object, kClear, {.time = Seconds(time)});
-}
-
-void ItemUIController::SetNoColor(Object* object) {
-  if (object) SetColor(*object, kClear);
-}
+void ItemUIController::MyColorFadeIn(Object* object, float time) { FadeInColour(object, time); }
+void ItemUIController::MyColorFadeOut(Object* object, float time) { FadeOutColour(object, time); }
+void ItemUIController::SetNoColor(Object* object) { ClearColour(object); }
 
 void ItemUIController::MyColorTo(Object* object, glm::vec4 colour, float time) {
   FadeColour(object, colour, time);

@@ -4,9 +4,9 @@
 // shelf that wait for a talk to end, and the lights that stay on.
 #include "levels/chapter3/balcony_night.h"
 #include "levels/chapter3/gift_box_lock.h"
+#include "levels/chapter3/line_drawing.h"
 #include "levels/chapter3/living_room_day.h"
 #include "levels/chapter3/living_room_night.h"
-#include "levels/chapter3/line_drawing.h"
 #include "room_test_fixture.h"
 
 namespace sg {
@@ -258,8 +258,8 @@ TEST_F(LivingRoomTest, TheBalconyLightsStayOnAndTheNecklaceEndsItsOwnWait) {
   gc.IsBalconyLightOn = true;
   auto* lit = Build<LevelController_3_BalconyNight>(BalconyNightThings);
   EXPECT_FALSE(lit->Darkness->activeSelf());
-  for (const Ref<Object>* light : {&lit->GiftLight, &lit->RoomLight, &lit->LoveLight,
-                                   &lit->SquareLight, &lit->KeroseneLamp})
+  for (const Ref<Object>* light :
+       {&lit->GiftLight, &lit->RoomLight, &lit->LoveLight, &lit->SquareLight, &lit->KeroseneLamp})
     EXPECT_TRUE((*light)->activeSelf());
   EXPECT_FALSE(lit->whiteBg->activeSelf());  // no flash for lights already on
   Raise("Controller");
