@@ -64,8 +64,10 @@ struct TrueDinnerAnswer {
 };
 // The candlelit dinner: talks through the present and the necklace the cat brings, answers her
 // question in the dark (or, for a returning player, sees the old answer taken without a
-// question), sees how everyone answered and ends when the song's scene loads.
-void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning = false);
+// question), sees how everyone answered and ends when the song's scene loads. Returns the first
+// line of the tally as it was shown (how many have reached this dinner), empty when the service
+// gave none.
+std::string PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning = false);
 
 // The night living room up to the key: looks round, reads her note in the fridge and eats the
 // cake; ends in the room, exploring, with the plate and the key in hand.

@@ -109,6 +109,21 @@ void True(Driver& d) {
   d.WaitForScene("Title", 30s);
   ExpectFlags(d, "Chapter3_EndingData", "01");
   ExpectSome(d, "Chapter3_Album", {10, 11}, {0, 8, 9});
+  // Another evening on the same phone: the service now counts his vote among everyone's, the old
+  // answer is taken without her asking, and the song may be left by holding the screen.
+  ToTitleAgain(d);
+  OpenChapter(d, 3);
+  d.WaitForObject("Canvas/Chapter3List", 2s);
+  d.Wait(0.5s);
+  d.Tap("Canvas/Chapter3List/Buttons/Level3-1");
+  d.WaitForScene("Level3-1", 3s);
+  PlayLevel3_1(d, CallAnswer::Lock);
+  d.WaitForScene("level3-Dinner_True", 15s);
+  std::string players = PlayTrueDinner(d, {.option = 3, .her = "林小雨", .him = "Ash"}, true);
+  d.Expect(players.find('1') != std::string::npos, "his own vote counted: " + players);
+  PlayCredits(d, true);
+  d.WaitForScene("Title", 30s);
+  ExpectFlags(d, "Chapter3_EndingData", "01");
 }
 const RouteRegistration kTrue{"chapter3-true", True};
 

@@ -35,7 +35,7 @@ void TypeInto(Driver& d, const std::string& field, const std::string& name) {
 
 }  // namespace
 
-void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning) {
+std::string PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning) {
   d.Wait(1.5s);
   d.Shot("true-dinner-opening");
   TalkUntil(d, "her present", 60s, [&] { return ShownFully(d, "Balcony/Theatre"); });
@@ -66,9 +66,12 @@ void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning) {
     d.Shot("true-dinner-names");
     d.Tap("Names/Panel/Confirm");
   }
-  std::string story;
-  d.WaitUntil("whose story it is", 40s,
-              [&] { return !(story = Shown(d, "Display/Text3")).empty(); });
+  std::string story, players;
+  d.WaitUntil("whose story it is", 40s, [&] {
+    if (players.empty() && !(players = Shown(d, "Display/Text1")).empty())
+      d.Shot("true-dinner-tally");
+    return !(story = Shown(d, "Display/Text3")).empty();
+  });
   d.Wait(1s);
   d.Shot("true-dinner-story-" + std::to_string(answer.option));
   if (answer.option == 3) {
@@ -82,6 +85,7 @@ void PlayTrueDinner(Driver& d, const TrueDinnerAnswer& answer, bool returning) {
   d.WaitForScene("level3-ED", 20s);
   ExpectSavedInt(d, "GirlName" + std::to_string(answer.option) + "Num", 1);
   ExpectSome(d, "Chapter3_Album", {10}, {});
+  return players;
 }
 
 namespace {

@@ -27,6 +27,21 @@ void ToTitle(Driver& d, const std::string& language) {
   d.Wait(1.5s);
 }
 
+void ToTitleAgain(Driver& d) {
+  d.Relaunch();
+  d.WaitForScene("LoginScene", 15s);
+  d.WaitForServices("Canvas/CanvasAutoLogin", 120s,
+                    [&] { return d.Visible("Canvas/CanvasAutoLogin"); });
+  d.Wait(0.5s);
+  d.Tap("Canvas/CanvasPolicy/Toggle");
+  d.Tap("Canvas/CanvasAutoLogin/Start");
+  d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
+  d.Wait(1s);
+  d.Tap("Canvas/Continue");
+  d.WaitForScene("Title", 2s);
+  d.Wait(1.5s);
+}
+
 void OpenChapter(Driver& d, int n) {
   d.Tap("Canvas/House");
   d.WaitForObject("Canvas/LevelSelect", 1s);

@@ -12,6 +12,9 @@ namespace sg {
 // From a fresh device through sign-in as a guest and the reminder to the title. With a
 // language's label on the language board ("english"), picks it there on the way.
 void ToTitle(Driver& d, const std::string& language = "");
+// The same device started again: the known player agrees to the terms, starts, and goes through
+// the reminder to the title.
+void ToTitleAgain(Driver& d);
 // From the title through the house to chapter n's window: the first time it opens the
 // chapter's first scene at once, later the list of the scenes reached.
 void OpenChapter(Driver& d, int n);

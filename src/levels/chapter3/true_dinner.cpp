@@ -177,8 +177,10 @@ std::string FillPlaceholders(const std::string& text, const std::vector<std::str
 
 namespace {
 // The text's content now becomes its own: a later change of language would bring the wording
-// back with its placeholders.
+// back with its placeholders. A text not yet shown has not read its key: it reads it first, or
+// the tally would come up blank.
 void Replace(UIText& text, const std::vector<std::string>& values) {
+  text.Relocalise();
   std::string filled = FillPlaceholders(text.text, values);
   text.key.clear();
   text.SetText(std::move(filled));

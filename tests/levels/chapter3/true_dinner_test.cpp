@@ -138,6 +138,10 @@ class TrueDinnerTest : public ::testing::Test {
 };
 
 TEST_F(TrueDinnerTest, AFirstPlayIsAskedAndAFixedAnswerIsSavedCastAndShownWithTheTallies) {
+  // As in the scene, the first line has only its key, unread while the line is hidden (a key
+  // with no text in the table reads as itself).
+  texts[0]->text.clear();
+  texts[0]->key = "{0} came to dinner";
   ctrl->OnSayDone();
   EXPECT_TRUE(chart->GetBooleanVariable("Asked"));
   ctrl->Option2();
