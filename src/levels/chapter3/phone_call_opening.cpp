@@ -35,6 +35,7 @@ void LevelController_31::Describe(Schema<LevelController_31>& s) {
   s.Field("Message2", &L31::Message2);
   s.Field("Message3", &L31::Message3);
   s.Field("ScreenOff", &L31::ScreenOff);
+  s.Field("ChatWords", &L31::ChatWords);
   s.Field("dialoginput", &L31::dialoginput);
   s.Operation("DuiduiPengStart", &L31::DuiduiPengStart);
   s.Operation("OnMessagePressed", &L31::OnMessagePressed);
@@ -184,6 +185,9 @@ Routine LevelController_31::AfterTheCall() {
     for (const Ref<Object>* o : {&Message1, &Message2, &Message3})
       if (*o) (*o)->SetActive(false);
     FadeOutColour(IdlePage.get(), 0.3f);
+    // The thread under the home screen: the words are interface, drawn over every sprite, so
+    // they come only once the home screen has gone.
+    if (ChatWords) ChatWords->SetActive(true);
   }
   co_await Wait(3.0);
 

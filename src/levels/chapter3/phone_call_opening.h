@@ -27,6 +27,7 @@ class LevelController_31 : public PhoneSceneLevel {
   Ref<Object> Message1, Message2, Message3;
   // The dark glass of her large phone, shown when he powers it off.
   Ref<Object> ScreenOff;
+  Ref<Object> ChatWords;  // the opened thread's words, shown when a message is opened
   Ref<DialogInput> dialoginput;
 
   glm::vec3 CamOriginPos{0};
