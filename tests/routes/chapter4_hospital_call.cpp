@@ -31,7 +31,8 @@ float RigDepth(Driver& d) {
 void PlayChapter4HospitalCall(Driver& d) {
   glm::ivec2 screen = d.app().host().ScreenSize();
   d.Expect(screen.y > screen.x, "the call stands in portrait");
-  d.WaitUntil("the black lifted on the flat", 3s, [&] { return AlphaOf(d, "Covers/AllBlack") == 0; });
+  d.WaitUntil("the black lifted on the flat", 3s,
+              [&] { return AlphaOf(d, "Covers/AllBlack") == 0; });
   d.Shot("chapter4-call-title");
   d.WaitUntil("the title card gone", 4s, [&] { return AlphaOf(d, "Canvas/TextUI") == 0; });
   d.Wait(1.2s);  // touching the phone is allowed five seconds in

@@ -119,7 +119,9 @@ class CallTest : public ::testing::Test {
   glm::vec2 OnPhone() { return glm::vec2(camera->WorldToScreenPoint({0, -4.4f, -0.5f})); }
   glm::vec2 BesidePhone() { return glm::vec2(camera->WorldToScreenPoint({3.5f, 5, 0})); }
   std::string Said(CanvasGroup* g) { return g->object().GetInChildren<UIText>(true)->text; }
-  glm::vec3 CameraAngles() { return glm::degrees(glm::eulerAngles(camera->transform().rotation())); }
+  glm::vec3 CameraAngles() {
+    return glm::degrees(glm::eulerAngles(camera->transform().rotation()));
+  }
 
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("sg-call-" + std::to_string(getpid()));
