@@ -35,7 +35,13 @@ void PlayChapter4HospitalCall(Driver& d) {
               [&] { return AlphaOf(d, "Covers/AllBlack") == 0; });
   d.Shot("chapter4-call-title");
   d.WaitUntil("the title card gone", 4s, [&] { return AlphaOf(d, "Canvas/TextUI") == 0; });
-  d.Wait(1.2s);  // touching the phone is allowed five seconds in
+  // The options open over the ringing phone and close again; the phone rings on.
+  d.Tap("Chapter4Options/OptionButton");
+  d.Expect(d.Visible("Chapter4Options/OptionUi"), "the options open");
+  d.Wait(0.5s);
+  d.Tap("Chapter4Options/OptionUi/Card/Button_CloseOptionUI");
+  d.Expect(!d.Visible("Chapter4Options/OptionUi"), "the options closed");
+  d.Wait(0.5s);  // touching the phone is allowed five seconds in
   d.Shot("chapter4-call-ringing");
   d.Tap("Set/phone");
   d.WaitUntil("the call's words", 1s, [&] { return AlphaOf(d, "Canvas/PhoneBubble") == 1; });
