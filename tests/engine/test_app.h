@@ -17,7 +17,9 @@ class QuietHost : public Host {
   void Present() override {}
   bool WantsDrawing() const override { return false; }
   double LocalWallClock() override { return wallClock; }
+  void Vibrate() override { ++vibrations; }
   double now = 0;
+  int vibrations = 0;
   double wallClock = 1'700'000'000.0;
   glm::ivec2 size{1920, 1080};
 

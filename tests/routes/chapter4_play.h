@@ -11,4 +11,8 @@ namespace sg {
 // pressed too. Ends when the last card has faded away, before the next scene loads.
 void PlayChapter4Entry(Driver& d, bool gyro);
 
+// The call: waits out the title card, touches the ringing phone, watches the run, the white and
+// the ward, and ends on the black before the chapter's photograph, with the chapter saved at six.
+void PlayChapter4HospitalCall(Driver& d);
+
 }  // namespace sg
