@@ -1,11 +1,24 @@
 #include "levels/chapter4/register.h"
 
 #include "engine/scene/type_info.h"
+#include "levels/chapter4/platformer/console_keys.h"
+#include "levels/chapter4/platformer/controller2d.h"
+#include "levels/chapter4/platformer/platform_controller.h"
+#include "levels/chapter4/platformer/platformer_game.h"
+#include "levels/chapter4/platformer/simple_player.h"
 
 namespace sg {
 
 void RegisterChapter4Types(TypeRegistry& r) {
-  (void)r;  // the chapter's levels add their types here
+  r.Add<Controller2D>("Controller2D");
+  r.Add<PlatformController>("PlatformController");
+  r.Add<SimplePlayer>("SimplePlayer");
+  r.Add<SimplePlayerInput>("SimplePlayerInput");
+  r.Add<SimplePlayerTrigger>("SimplePlayerTrigger");
+  r.Add<DeadPlayer>("DeadPlayer");
+  r.Add<Level42_StarController>("Level42_StarController");
+  r.Add<Level42_PlatformerController>("Level42_PlatformerController");
+  r.Add<ConsoleKeys>("ConsoleKeys");
 }
 
 }  // namespace sg
