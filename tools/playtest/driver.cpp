@@ -220,6 +220,13 @@ void Driver::Key(const std::string& key) {
   Step(1);
 }
 
+void Driver::Hold(const std::vector<std::string>& keys, Seconds time) {
+  for (const auto& key : keys) host_->KeyDown(key);
+  Wait(time);
+  for (const auto& key : keys) host_->KeyUp(key);
+  Step(1);
+}
+
 void Driver::Tilt(glm::vec3 rate, Seconds time) {
   host_->Gyro(true, rate);
   Wait(time);

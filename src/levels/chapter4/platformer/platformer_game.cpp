@@ -66,17 +66,11 @@ void DeadPlayer::Update() {
 
 // ---- The cat's trigger
 
-void SimplePlayerTrigger::Describe(Schema<SimplePlayerTrigger>& s) {
-  s.Check([](const SimplePlayerTrigger& t, const Value& at, Resolver& r) {
-    auto boxes = t.object().GetAll<BoxCollider2D>();
-    if (std::none_of(boxes.begin(), boxes.end(), [](auto* b) { return b->isTrigger; }))
-      r.Fail(at, "the player's trigger needs a BoxCollider2D with isTrigger");
-  });
-}
+void SimplePlayerTrigger::Describe(Schema<SimplePlayerTrigger>&) {}
 
 void SimplePlayerTrigger::FixedUpdate() {
   std::vector<const Object*> now;
-  for (BoxCollider2D* box : object().GetAll<BoxCollider2D>()) {
+  for (BoxCollider2D* box : object().GetAllInChildren<BoxCollider2D>()) {
     if (!box->isTrigger || !box->enabled()) continue;
     int mask = (1 << kDeadlyLayer) | (1 << kWinLayer);
     for (Collider2D* other : Collider2D::OverlapBoxAll(box->WorldBounds(), mask))

@@ -40,7 +40,8 @@ class DeadPlayer : public Component {
   void StopFall();
 };
 
-// Turns what the cat's trigger box runs into into "Dead" and "Win".
+// Turns what the cat's trigger box (on her or a child: her own box is the one she walks with)
+// runs into into "Dead" and "Win".
 class SimplePlayerTrigger : public Component {
  public:
   static void Describe(Schema<SimplePlayerTrigger>& s);
