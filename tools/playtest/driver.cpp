@@ -220,12 +220,8 @@ void Driver::Key(const std::string& key) {
   Step(1);
 }
 
-void Driver::Hold(const std::vector<std::string>& keys, Seconds time) {
-  for (const auto& key : keys) host_->KeyDown(key);
-  Wait(time);
-  for (const auto& key : keys) host_->KeyUp(key);
-  Step(1);
-}
+void Driver::PressKey(const std::string& key) { host_->KeyDown(key); }
+void Driver::ReleaseKey(const std::string& key) { host_->KeyUp(key); }
 
 void Driver::Tilt(glm::vec3 rate, Seconds time) {
   host_->Gyro(true, rate);

@@ -29,7 +29,11 @@ void Floor(PlatformerWorld& w) { w.Box("Floor", {0, -0.5f}, {10, 1}); }
 
 TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
   Case cases[] = {
-      {"falls onto the floor and stops on it", Floor, {0, 0.3f}, {0, -0.1f}, 10,
+      {"falls onto the floor and stops on it",
+       Floor,
+       {0, 0.3f},
+       {0, -0.1f},
+       10,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_TRUE(c.collisions.below);
          EXPECT_NEAR(f.y, 0, 1e-4);
@@ -39,7 +43,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Box("Wall", {0.725f, 1}, {1, 2}, "Ground");
        },
-       {0, 0}, {0, -0.01f}, 1,
+       {0, 0},
+       {0, -0.01f},
+       1,
        [](const Controller2D& c, glm::vec2) {
          EXPECT_TRUE(c.collisions.right);
          EXPECT_TRUE(c.collisions.wallright);
@@ -50,7 +56,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Box("Crate", {1, 0.5f}, {0.5f, 1});
        },
-       {0, 0}, {0.1f, -0.01f}, 10,
+       {0, 0},
+       {0.1f, -0.01f},
+       10,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_TRUE(c.collisions.right);
          EXPECT_FALSE(c.collisions.wallright);
@@ -61,7 +69,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Box("Wall", {-1, 1}, {0.5f, 2}, "shugan");
        },
-       {0, 0}, {-0.1f, -0.01f}, 10,
+       {0, 0},
+       {-0.1f, -0.01f},
+       10,
        [](const Controller2D& c, glm::vec2) {
          EXPECT_TRUE(c.collisions.left);
          EXPECT_TRUE(c.collisions.wallleft);
@@ -72,7 +82,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Ramp("Ramp", {0.5f, 0}, 45, 2);
        },
-       {0.2f, 0}, {0.05f, -0.01f}, 20,
+       {0.2f, 0},
+       {0.05f, -0.01f},
+       20,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_TRUE(c.collisions.climbingSlope);
          EXPECT_TRUE(c.collisions.below);
@@ -85,7 +97,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Ramp("Ramp", {0.5f, 0}, 59.9f, 1);
        },
-       {0.2f, 0}, {0.05f, -0.01f}, 20,
+       {0.2f, 0},
+       {0.05f, -0.01f},
+       20,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_TRUE(c.collisions.climbingSlope);
          EXPECT_GT(f.y, 0.3f);
@@ -95,7 +109,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Ramp("Ramp", {0.5f, 0}, 70, 0.5f, "Ground");
        },
-       {0.2f, 0}, {0.05f, -0.01f}, 20,
+       {0.2f, 0},
+       {0.05f, -0.01f},
+       20,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_FALSE(c.collisions.climbingSlope);
          EXPECT_TRUE(c.collisions.right);
@@ -104,7 +120,9 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
        }},
       {"walking down a 45 degree slope keeps to it",
        [](PlatformerWorld& w) { w.Ramp("Ramp", {0, 0}, 45, -3); },
-       {-0.5f, 0.725f}, {0.05f, -0.01f}, 10,
+       {-0.5f, 0.725f},
+       {0.05f, -0.01f},
+       10,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_TRUE(c.collisions.descendingSlope);
          EXPECT_TRUE(c.collisions.below);
@@ -114,18 +132,24 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
        }},
       {"a 70 degree drop is not followed down",
        [](PlatformerWorld& w) { w.Ramp("Ramp", {0, 0}, 70, -1); },
-       {-0.2f, 1.13f}, {0.05f, -0.01f}, 1,
+       {-0.2f, 1.13f},
+       {0.05f, -0.01f},
+       1,
        [](const Controller2D& c, glm::vec2) { EXPECT_FALSE(c.collisions.descendingSlope); }},
       {"jumping up through a one-way platform is not blocked",
        [](PlatformerWorld& w) { w.Box("Ledge", {0, 0.8f}, {2, 0.1f}, "Through"); },
-       {0, 0}, {0, 0.1f}, 10,
+       {0, 0},
+       {0, 0.1f},
+       10,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_FALSE(c.collisions.above);
          EXPECT_NEAR(f.y, 1, 1e-4);
        }},
       {"landing on a one-way platform from above",
        [](PlatformerWorld& w) { w.Box("Ledge", {0, -0.05f}, {2, 0.1f}, "Through"); },
-       {0, 0.3f}, {0, -0.1f}, 10,
+       {0, 0.3f},
+       {0, -0.1f},
+       10,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_TRUE(c.collisions.below);
          EXPECT_NEAR(f.y, 0, 1e-4);
@@ -135,14 +159,18 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Box("Ledge", {1.5f, 0.25f}, {1, 0.1f}, "Through");
        },
-       {0, 0}, {0.1f, -0.01f}, 10,
+       {0, 0},
+       {0.1f, -0.01f},
+       10,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_FALSE(c.collisions.right);
          EXPECT_NEAR(f.x, 1, 1e-4);
        }},
       {"landing on ice says so",
-       [](PlatformerWorld& w) { w.Box("Ice", {0, -0.5f}, {4, 1}, "Ice"); }, {0, 0.2f},
-       {0, -0.1f}, 5,
+       [](PlatformerWorld& w) { w.Box("Ice", {0, -0.5f}, {4, 1}, "Ice"); },
+       {0, 0.2f},
+       {0, -0.1f},
+       5,
        [](const Controller2D& c, glm::vec2) {
          EXPECT_TRUE(c.collisions.OnIce);
          EXPECT_EQ(c.collisions.standOnPlatform->name(), "Ice");
@@ -152,9 +180,15 @@ TEST(Controller2D, StepsAgainstWallsSlopesOneWayIceAndCeilings) {
          Floor(w);
          w.Box("Ceiling", {0, 0.495f + 0.5f}, {2, 1});  // 0.005 into the body's top
        },
-       {0, 0}, {0, 0}, 1,
+       {0, 0},
+       {0, 0},
+       1,
        [](const Controller2D& c, glm::vec2) { EXPECT_TRUE(c.collisions.above); }},
-      {"nothing met: the step is made whole", [](PlatformerWorld&) {}, {0, 0}, {0.3f, -0.2f}, 1,
+      {"nothing met: the step is made whole",
+       [](PlatformerWorld&) {},
+       {0, 0},
+       {0.3f, -0.2f},
+       1,
        [](const Controller2D& c, glm::vec2 f) {
          EXPECT_FALSE(c.collisions.below || c.collisions.left || c.collisions.right);
          EXPECT_NEAR(f.x, 0.3f, 1e-6);
@@ -189,8 +223,8 @@ TEST(Controller2D, RayCountsAndSpacingsFromTheBox) {
     float hSpacing, vSpacing;
   } sizes[] = {
       {{0.45f, 0.5f}, 9, 8, 0.47f / 8, 0.42f / 7},
-      {{0.06f, 0.5f}, 1, 1, 0, 0},      // narrower than one gap once shrunk: one ray a side
-      {{0.09f, 0.09f}, 1, 1, 0, 0},     // 0.06 shrunk: one ray by the count, spacing nil
+      {{0.06f, 0.5f}, 1, 1, 0, 0},   // narrower than one gap once shrunk: one ray a side
+      {{0.09f, 0.09f}, 1, 1, 0, 0},  // 0.06 shrunk: one ray by the count, spacing nil
       {{0.155f, 0.155f}, 2, 2, 0.125f, 0.125f},  // 2.5 rays round to the even 2
   };
   for (const Size& s : sizes) {

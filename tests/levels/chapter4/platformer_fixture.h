@@ -64,9 +64,9 @@ struct PlatformerWorld {
   }
 
   void Listen(const std::string& name) {
-    MyEventManager::StartListening(name, ListenHandler{Ref<Component>(hub.Get<MyEventManager>()),
-                                                       name,
-                                                       [this, name] { heard.push_back(name); }});
+    MyEventManager::StartListening(name,
+                                   ListenHandler{Ref<Component>(hub.Get<MyEventManager>()), name,
+                                                 [this, name] { heard.push_back(name); }});
   }
 };
 

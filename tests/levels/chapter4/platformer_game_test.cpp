@@ -58,7 +58,7 @@ struct Game : test::PlatformerWorld {
     game->PlatformContainer = Ref<Object>(&platforms);
     game->BG = Ref<Object>(sky);
     game->DeadCat = Ref<Object>(&dead);
-    game->BlackLeft = Ref<Object>(&Plain("CurtainLeft", {-3.75f, 0}));
+    game->BlackLeft = Ref<Object>(&Plain("CurtainLeft", {-3.8f, 0}));
     game->BlackRight = Ref<Object>(&Plain("CurtainRight", {3.75f, 0}));
     for (int i = 0; i < 3; ++i) game->LifeIcon.emplace_back(&Plain("Life" + std::to_string(i)));
     game->GameStartCanvas = Ref<Object>(&Plain("StartScreen"));
@@ -73,7 +73,9 @@ struct Game : test::PlatformerWorld {
   }
 
   void Raise(const std::string& name) { MyEventManager::TriggerEvent(name); }
-  int Heard(const std::string& name) const { return int(std::count(heard.begin(), heard.end(), name)); }
+  int Heard(const std::string& name) const {
+    return int(std::count(heard.begin(), heard.end(), name));
+  }
   // The thorn brought onto the cat, so the next physics step touches it.
   void Touch(Object& what) {
     what.transform().SetPosition(player->transform().position() + glm::vec3(0, 0.25f, 0));
@@ -142,7 +144,7 @@ TEST(PlatformerGame, ADeathCostsALifeAndTheThirdEndsTheGame) {
       EXPECT_TRUE(g.game->IsPlaying);
       EXPECT_TRUE(g.player->activeSelf());
       EXPECT_LT(g.game->ScrollSpeed, 0.2f + 0.1f * 0.7f);  // from the start speed again
-      EXPECT_NEAR(g.t.app.Find("CurtainLeft")->transform().position().x, -3.75f, 1e-5);
+      EXPECT_NEAR(g.t.app.Find("CurtainLeft")->transform().position().x, -3.8f, 1e-5);
       EXPECT_LT(g.sky->transform().position().y, skyBefore.y);  // the sky goes on, not back
       EXPECT_EQ(g.Heard("GameOver"), 0);
     }

@@ -38,7 +38,9 @@ struct Cat : test::PlatformerWorld {
     relay->SetJumpButtonOn(false);
     Frames(1);
   }
-  int Heard(const std::string& name) const { return int(std::count(heard.begin(), heard.end(), name)); }
+  int Heard(const std::string& name) const {
+    return int(std::count(heard.begin(), heard.end(), name));
+  }
 };
 
 void Floor(test::PlatformerWorld& w) { w.Box("Floor", {0, -0.5f}, {20, 1}, "Ground"); }
@@ -127,8 +129,8 @@ TEST(SimplePlayer, RunsToFullSpeedAndStopsAgainstAWall) {
 // A cat in the air beside a tall wall on one side.
 struct WallCase {
   const char* what;
-  float wallX;   // the wall's middle; its face is 0.5 nearer the cat
-  float push;    // the pad toward the wall
+  float wallX;     // the wall's middle; its face is 0.5 nearer the cat
+  float push;      // the pad toward the wall
   glm::vec2 kick;  // the velocity a jump press gives
 };
 

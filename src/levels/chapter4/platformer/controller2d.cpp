@@ -167,8 +167,7 @@ void Controller2D::VerticalCollisions(glm::vec2& moveAmount) {
     moveAmount.y = (hit.distance - skinWidth) * dy;
     rayLength = hit.distance;
     if (collisions.climbingSlope)
-      moveAmount.x =
-          moveAmount.y / std::tan(Rad(collisions.slopeAngle)) * SignOf(moveAmount.x);
+      moveAmount.x = moveAmount.y / std::tan(Rad(collisions.slopeAngle)) * SignOf(moveAmount.x);
     collisions.below = dy == -1;
     collisions.above = dy == 1;
     if (dy == -1) {

@@ -47,8 +47,8 @@ void PlatformController::CalculatePassengerMovement(glm::vec3 v) {
   if (v.y != 0) {
     float rayLength = std::abs(v.y) + skinWidth;
     for (int i = 0; i < verticalRayCount; ++i) {
-      glm::vec2 origin = (dy == -1 ? r.bottomLeft : r.topLeft) +
-                         glm::vec2(float(i) * verticalRaySpacing, 0);
+      glm::vec2 origin =
+          (dy == -1 ? r.bottomLeft : r.topLeft) + glm::vec2(float(i) * verticalRaySpacing, 0);
       RaycastHit2D hit = Raycast2D(origin, {0, dy}, rayLength, passengerMask);
       float pushX = dy == 1 ? v.x : 0;
       float pushY = v.y - (hit.distance - skinWidth) * dy;
@@ -58,8 +58,8 @@ void PlatformController::CalculatePassengerMovement(glm::vec3 v) {
   if (v.x != 0) {
     float rayLength = std::abs(v.x) + skinWidth;
     for (int i = 0; i < horizontalRayCount; ++i) {
-      glm::vec2 origin = (dx == -1 ? r.bottomLeft : r.bottomRight) +
-                         glm::vec2(0, float(i) * horizontalRaySpacing);
+      glm::vec2 origin =
+          (dx == -1 ? r.bottomLeft : r.bottomRight) + glm::vec2(0, float(i) * horizontalRaySpacing);
       RaycastHit2D hit = Raycast2D(origin, {dx, 0}, rayLength, passengerMask);
       float pushX = v.x - (hit.distance - skinWidth) * dx;
       plan(hit, {pushX, -skinWidth, 0}, false, true);
@@ -91,8 +91,8 @@ float PlatformController::Ease(float x) const {
 
 void PlatformController::JudgePlayerOn() {
   for (int i = 0; i < verticalRayCount; ++i) {
-    glm::vec2 origin = raycastOrigins.topLeft +
-                       glm::vec2(float(i) * horizontalRaySpacing, skinWidth);
+    glm::vec2 origin =
+        raycastOrigins.topLeft + glm::vec2(float(i) * horizontalRaySpacing, skinWidth);
     if (Raycast2D(origin, {0, 1}, skinWidth, passengerMask))
       MyEventManager::TriggerEvent(object().name());
   }

@@ -36,9 +36,7 @@ void Level42_StarController::Describe(Schema<Level42_StarController>& s) {
   s.Field("speed", &Level42_StarController::speed);
 }
 
-void Level42_StarController::Update() {
-  transform().Translate({0, -speed * FrameTime(), 0});
-}
+void Level42_StarController::Update() { transform().Translate({0, -speed * FrameTime(), 0}); }
 
 // ---- The fallen cat
 
@@ -150,7 +148,8 @@ void Level42_PlatformerController::Start() {
   BlackRightOriginPos = BlackRight->transform().position();
   StarOriginPos = Star->transform().position();
   ScrollSpeedOrigin = ScrollSpeed;
-  MyEventManager::StartListening("Dead", Listen(this, &Level42_PlatformerController::OnDeadTrigger));
+  MyEventManager::StartListening("Dead",
+                                 Listen(this, &Level42_PlatformerController::OnDeadTrigger));
   MyEventManager::StartListening("Win", Listen(this, &Level42_PlatformerController::OnWinTrigger));
   MyEventManager::StartListening("OnButton", Listen(this, &Level42_PlatformerController::OnButton));
   MyEventManager::StartListening("OnPause",

@@ -16,7 +16,7 @@ struct RaycastHit2D;
 
 class RaycastController : public Component {
  public:
-  static constexpr float skinWidth = 0.015f;     // the rays start this far inside the box
+  static constexpr float skinWidth = 0.015f;      // the rays start this far inside the box
   static constexpr float dstBetweenRays = 0.05f;  // aimed-for gap between neighbouring rays
 
   struct RaycastOrigins {

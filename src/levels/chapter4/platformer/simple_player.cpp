@@ -110,13 +110,13 @@ void SimplePlayer::CalculateVelocity(float dt) {
   } else if (!Grounded()) {
     acceleration = accelerationAirborne;
   } else {
-    bool against = (directionalInput.x < 0 && velocity.x > 0) ||
-                   (directionalInput.x > 0 && velocity.x < 0);
+    bool against =
+        (directionalInput.x < 0 && velocity.x > 0) || (directionalInput.x > 0 && velocity.x < 0);
     if (against)
       acceleration = accelerationGrounded_Break;
     else
-      acceleration = std::abs(velocity.x) >= 2.5f ? accelerationGrounded_Run
-                                                  : accelerationGrounded_Walk;
+      acceleration =
+          std::abs(velocity.x) >= 2.5f ? accelerationGrounded_Run : accelerationGrounded_Walk;
   }
   float step = acceleration * dt;
   if (std::abs(target - velocity.x) > std::abs(step))
@@ -254,17 +254,29 @@ void SimplePlayer::AnimationHandle() {
       name = velocity.y < JumpTurnVelocity && IsJumpTurn ? "JumpTurn" : "JumpUp";
       break;
     case PlayerState::Run: {
-      bool against = (directionalInput.x < 0 && velocity.x > 0) ||
-                     (directionalInput.x > 0 && velocity.x < 0);
+      bool against =
+          (directionalInput.x < 0 && velocity.x > 0) || (directionalInput.x > 0 && velocity.x < 0);
       name = against ? "Break" : "Run";
       break;
     }
-    case PlayerState::JumpDown: name = "JumpDown"; break;
-    case PlayerState::Glide: name = "Glide"; break;
-    case PlayerState::WallSlide: name = "WallSlide"; break;
-    case PlayerState::Walk: name = "Walk"; break;
-    case PlayerState::Hurt: name = "Hurt"; break;
-    case PlayerState::Idle: name = "Idle"; break;
+    case PlayerState::JumpDown:
+      name = "JumpDown";
+      break;
+    case PlayerState::Glide:
+      name = "Glide";
+      break;
+    case PlayerState::WallSlide:
+      name = "WallSlide";
+      break;
+    case PlayerState::Walk:
+      name = "Walk";
+      break;
+    case PlayerState::Hurt:
+      name = "Hurt";
+      break;
+    case PlayerState::Idle:
+      name = "Idle";
+      break;
   }
   if (velocity.x != 0) transform().SetLocalScale({velocity.x > 0 ? 1.0f : -1.0f, 1, 1});
   MyAnimePlay(name);
