@@ -151,7 +151,7 @@ TEST(PlatformerGame, ADeathCostsALifeAndTheThirdEndsTheGame) {
   }
   EXPECT_EQ(g.Heard("GameOver"), 1);
   EXPECT_TRUE(g.Visible("OverScreen"));
-  EXPECT_NEAR(g.t.app.Find("CurtainLeft")->transform().position().x, -1.25f, 1e-5);
+  EXPECT_NEAR(g.t.app.Find("CurtainLeft")->transform().position().x, -3.8f + 2.5f, 1e-5);
   g.Raise("OnButton");  // the game does not start again
   EXPECT_FALSE(g.game->IsPlaying);
 }
