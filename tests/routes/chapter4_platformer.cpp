@@ -30,7 +30,8 @@ struct Look {
 
 // Runs toward `x` until the cat is within a little of it (at most `limit`); stops there, or runs
 // on into the next jump (on a slope she must: a platform carries only what stands on its flat top,
-// so standing still on its slope she keeps dropping onto it, and a jump pressed in the air is lost).
+// so standing still on its slope she keeps dropping onto it, and a jump pressed in the air is
+// lost).
 void RunTo(Driver& d, Look& look, float x, bool stop = true) {
   d.WaitUntil("the cat at x " + std::to_string(x), 3s, [&] {
     float dx = x - look.Cat().x;
@@ -62,9 +63,8 @@ void JumpOnto(Driver& d, Look& look, const std::string& platform, float halfHeig
     // Straight up until she is over the platform's top, so her head clears its underside.
     if (above > 0.02f && std::abs(dx) > 0.06f) d.PressKey(dx > 0 ? "right" : "left");
     rose = rose || above > 0.05f;
-    still = rose && above > -0.01f && above < 0.45f && std::abs(above - before) < 0.025f
-                ? still + 1
-                : 0;
+    still = rose && above > -0.01f && above < 0.45f && std::abs(above - before) < 0.025f ? still + 1
+                                                                                         : 0;
     before = above;
     return still >= 15;  // longer than the top of a jump, where she hangs as still
   });
