@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "chapter4_play.h"
+#include "engine/scene/application.h"
 #include "engine/scene/object.h"
 
 namespace sg {
@@ -28,15 +31,27 @@ struct Look {
   }
 };
 
-// Runs toward `x` until the cat is within a little of it (at most `limit`); stops there, or runs
-// on into the next jump (on a slope she must: a platform carries only what stands on its flat top,
-// so standing still on its slope she keeps dropping onto it, and a jump pressed in the air is
-// lost).
+// Runs toward `x` and lets go in time to come to rest there, reckoning her slide from how fast
+// she is seen to move (she brakes at 40 units per second squared); stops there, or runs on into
+// the next jump. On a slope she must not stand still to jump: a platform carries only what stands
+// on its flat top, so on its slope she keeps dropping onto it and a jump pressed in the air is
+// lost.
 void RunTo(Driver& d, Look& look, float x, bool stop = true) {
+  // Her places over the last tenth of a second or so: frames may pass without a physics step.
+  std::deque<std::pair<double, float>> seen;
+  auto speed = [&] {
+    double now = d.app().clock().time;
+    float at = look.Cat().x;
+    seen.emplace_back(now, at);
+    while (seen.size() > 2 && now - seen.front().first > 0.1) seen.pop_front();
+    double span = now - seen.front().first;
+    return span > 0 ? std::abs(at - seen.front().second) / float(span) : 0.0f;
+  };
   d.WaitUntil("the cat at x " + std::to_string(x), 3s, [&] {
+    float v = speed();
     float dx = x - look.Cat().x;
     d.ReleaseKey(dx > 0 ? "left" : "right");
-    if (std::abs(dx) < 0.08f) {
+    if (std::abs(dx) <= v * v / 80 + 0.03f) {
       if (!stop) return true;
       d.ReleaseKey("left");
       d.ReleaseKey("right");
@@ -45,6 +60,9 @@ void RunTo(Driver& d, Look& look, float x, bool stop = true) {
     d.PressKey(dx > 0 ? "right" : "left");
     return false;
   });
+  if (!stop) return;
+  seen.clear();
+  d.WaitUntil("the cat at rest", 1s, [&] { return speed() == 0 && seen.size() > 3; });
 }
 
 // A held jump, steering toward `x` once above it, until the cat stands on the platform named
@@ -76,13 +94,11 @@ void JumpOnto(Driver& d, Look& look, const std::string& platform, float halfHeig
 
 void Climb(Driver& d, Look& look) {
   JumpOnto(d, look, "Ledge1", 0.06f, -1.2f);
-  RunTo(d, look, -0.5f);
+  RunTo(d, look, -0.6f);  // not under the hill's edge
   JumpOnto(d, look, "Hill", 0.08f, 0.1f);
   RunTo(d, look, 1.2f);  // up the hill
   d.Shot("platformer-hill");
-  RunTo(d, look, 1.75f);  // and down its far side
-  RunTo(d, look, 0.3f);   // back over it to the flat at its foot, clear of the ice above
-  d.Wait(0.15s);
+  RunTo(d, look, 0.3f);  // and down again to the flat at its foot, clear of the ice above
   JumpOnto(d, look, "Ice", 0.08f, -0.5f);
   RunTo(d, look, -1.45f);
   // Up beside the purple wall, pushing into it, until she slides down it; then the kick.
