@@ -102,12 +102,14 @@ TEST(PlatformerGame, PauseFreezesThePlatformsAndTheCatAndResumes) {
   g.Raise("OnPause");
   EXPECT_TRUE(g.Visible("PauseScreen"));
   EXPECT_EQ(g.deck->speed, 0);
+  EXPECT_EQ(g.star->Get<Level42_StarController>()->speed, 0);  // it stays on its platform
   EXPECT_FALSE(g.player->Get<SimplePlayerTrigger>()->enabled());
   g.Touch(*g.thorn);  // no death while paused: the trigger is off
   EXPECT_TRUE(g.game->IsPlaying);
   g.Raise("OnPause");
   EXPECT_FALSE(g.Visible("PauseScreen"));
   EXPECT_FLOAT_EQ(g.deck->speed, g.game->ScrollSpeed);
+  EXPECT_FLOAT_EQ(g.star->Get<Level42_StarController>()->speed, g.game->ScrollSpeed);
   EXPECT_TRUE(g.player->Get<SimplePlayer>()->enabled());
 }
 

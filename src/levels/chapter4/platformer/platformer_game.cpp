@@ -232,8 +232,9 @@ void Level42_PlatformerController::OnPauseButton() {
   IsPaused = !IsPaused;
   GamePauseCanvas->SetActive(IsPaused);
   EnablePlayer(!IsPaused);
-  for (auto& p : platforms)
-    if (p) p->speed = IsPaused ? 0 : ScrollSpeed;
+  // The star stops and goes on with the platforms: left moving, it would drift off the last
+  // platform during a pause.
+  SetAllPlatFormSpeed(IsPaused ? 0 : ScrollSpeed);
 }
 
 void Level42_PlatformerController::LifeMinus() {
