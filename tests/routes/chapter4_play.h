@@ -1,5 +1,5 @@
 // Chapter 4 as a player plays it, one scene at a time, in portrait. Each step starts when its
-// scene has loaded.
+// scene (or the part of it named) has loaded and is showing.
 #pragma once
 
 #include "route.h"
@@ -14,5 +14,9 @@ void PlayChapter4Entry(Driver& d, bool gyro);
 // The call: waits out the title card, touches the ringing phone, watches the run, the white and
 // the ward, and ends on the black before the chapter's photograph, with the chapter saved at six.
 void PlayChapter4HospitalCall(Driver& d);
+// The console's platformer with the keyboard, from its start screen: `win` climbs every
+// platform to the star, taking the wall kick off the purple wall; false lets the cat fall three
+// times. Ends on the game's last screen. `root` is the path of the game's template copy.
+void PlayPlatformer(Driver& d, const std::string& root, bool win);
 
 }  // namespace sg

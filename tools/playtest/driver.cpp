@@ -220,6 +220,9 @@ void Driver::Key(const std::string& key) {
   Step(1);
 }
 
+void Driver::PressKey(const std::string& key) { host_->KeyDown(key); }
+void Driver::ReleaseKey(const std::string& key) { host_->KeyUp(key); }
+
 void Driver::Tilt(glm::vec3 rate, Seconds time) {
   host_->Gyro(true, rate);
   Wait(time);

@@ -75,6 +75,9 @@ class Driver {
   void Stroke(const std::vector<glm::vec2>& screenPoints, Seconds time = 1s);
   void Type(const std::string& text);
   void Key(const std::string& key);
+  // A key held down across waits until it is let go (a run, a held jump).
+  void PressKey(const std::string& key);
+  void ReleaseKey(const std::string& key);
   void Tilt(glm::vec3 rate, Seconds time);
   void Wheel(float steps);
 

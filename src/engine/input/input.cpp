@@ -1,8 +1,20 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace sg {
+
+bool Input::GetButton(const std::string& button) const {
+  static const std::map<std::string, std::vector<std::string>> kButtons = {
+      {"Jump", {"space"}},
+  };
+  auto it = kButtons.find(button);
+  if (it == kButtons.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](const std::string& key) { return GetKey(key); });
+}
 
 void Input::BeginFrame() {
   std::erase_if(touches_, [](const Touch& t) {

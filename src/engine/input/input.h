@@ -30,6 +30,8 @@ class Input {
   bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
   bool GetKeyDown(const std::string& key) const { return down_.count(key) > 0; }
   bool GetKeyUp(const std::string& key) const { return up_.count(key) > 0; }
+  // Named virtual buttons, each held while any of its keys is: "Jump" is the space bar.
+  bool GetButton(const std::string& button) const;
   float wheel() const { return wheel_; }  // steps this frame; two fingers spreading is positive
   glm::vec3 gyroRotationRate() const { return gyro_; }  // rad/s about x, y, z
   bool gyroAvailable() const { return gyroAvailable_; }

@@ -40,22 +40,34 @@ std::vector<Collider2D*> Collider2D::OverlapPointAll(glm::vec2 world) {
   return out;
 }
 
+std::vector<Collider2D*> Collider2D::OverlapBoxAll(const WorldBox& box, int layerMask) {
+  std::vector<Collider2D*> out;
+  for (Collider2D* c : All()) {
+    if (OnLayerMask(c->object().layer, layerMask) && c->WorldBounds().Overlaps(box))
+      out.push_back(c);
+  }
+  return out;
+}
+
+WorldBox Collider2D::BoundsOf(const std::vector<glm::vec2>& local) const {
+  glm::mat4 toWorld = transform().WorldMatrix();
+  WorldBox box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+  for (glm::vec2 p : local) {
+    glm::vec2 at(toWorld * glm::vec4(offset + p, 0, 1));
+    box.min = glm::min(box.min, at);
+    box.max = glm::max(box.max, at);
+  }
+  return box;
+}
+
 void BoxCollider2D::Describe(Schema<BoxCollider2D>& s) {
   s.Base<Collider2D>();
   s.Field("size", &BoxCollider2D::size);
 }
 
 WorldBox BoxCollider2D::WorldBounds() const {
-  glm::mat4 toWorld = transform().WorldMatrix();
-  glm::vec2 half = size * 0.5f;
-  WorldBox box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
-  for (glm::vec2 corner :
-       {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
-    glm::vec2 at(toWorld * glm::vec4(offset + corner * half, 0, 1));
-    box.min = glm::min(box.min, at);
-    box.max = glm::max(box.max, at);
-  }
-  return box;
+  glm::vec2 h = size * 0.5f;
+  return BoundsOf({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
 }
 
 bool BoxCollider2D::ContainsLocal(glm::vec2 p) const {
@@ -67,6 +79,11 @@ void CircleCollider2D::Describe(Schema<CircleCollider2D>& s) {
   s.Field("radius", &CircleCollider2D::radius);
 }
 
+WorldBox CircleCollider2D::WorldBounds() const {
+  float r = radius;
+  return BoundsOf({{-r, -r}, {r, -r}, {r, r}, {-r, r}});
+}
+
 bool CircleCollider2D::ContainsLocal(glm::vec2 p) const {
   return glm::dot(p, p) <= radius * radius;
 }
@@ -74,6 +91,11 @@ bool CircleCollider2D::ContainsLocal(glm::vec2 p) const {
 void PolygonCollider2D::Describe(Schema<PolygonCollider2D>& s) {
   s.Base<Collider2D>();
   s.Field("points", &PolygonCollider2D::points);
+}
+
+WorldBox PolygonCollider2D::WorldBounds() const {
+  if (points.empty()) return BoundsOf({{0, 0}});
+  return BoundsOf(points);
 }
 
 bool PolygonCollider2D::ContainsLocal(glm::vec2 p) const {

@@ -13,6 +13,20 @@ namespace sg {
 
 class TypeRegistry;
 
+// An axis-aligned rectangle in the world's x-y plane.
+struct WorldBox {
+  glm::vec2 min{0}, max{0};
+  glm::vec2 size() const { return max - min; }
+  bool Overlaps(const WorldBox& o) const {
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+  }
+};
+
+// Whether layer n is on a mask (bit n for layer n; -1 holds them all).
+inline bool OnLayerMask(int layer, int layerMask) {
+  return layer >= 0 && layer < 32 && ((unsigned(layerMask) >> unsigned(layer)) & 1u);
+}
+
 class Collider2D : public Component {
  public:
   glm::vec2 offset{0};
@@ -26,24 +40,27 @@ class Collider2D : public Component {
   // Where the segment from `a` to `b` (own units, starting outside) first enters the shape:
   // the fraction along it and the outward normal there, in own units. False when it misses.
   virtual bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const = 0;
+  // The smallest world rectangle round the shape as it stands, turned and scaled with its object.
+  virtual WorldBox WorldBounds() const = 0;
 
   // Colliders that take part: enabled, on an active object, in the running scenes.
   static std::vector<Collider2D*> All();
   // Every such collider over a world point, in scene order.
   static std::vector<Collider2D*> OverlapPointAll(glm::vec2 world);
-};
+  // Every such collider on a layer of `layerMask` whose bounds meet the rectangle, in scene
+  // order: a coarse test, exact for the upright boxes that walk and touch in the flat games.
+  static std::vector<Collider2D*> OverlapBoxAll(const WorldBox& box, int layerMask = -1);
 
-// An axis-aligned rectangle in the world's x-y plane.
-struct WorldBox {
-  glm::vec2 min{0}, max{0};
+ protected:
+  // The bounds of points given in the shape's own units.
+  WorldBox BoundsOf(const std::vector<glm::vec2>& local) const;
 };
 
 class BoxCollider2D : public Collider2D {
  public:
   glm::vec2 size{1, 1};
   static void Describe(Schema<BoxCollider2D>& s);
-  // The smallest world rectangle round the box as it stands, turned and scaled with its object.
-  WorldBox WorldBounds() const;
+  WorldBox WorldBounds() const override;
   bool ContainsLocal(glm::vec2 local) const override;
   bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };
@@ -52,6 +69,7 @@ class CircleCollider2D : public Collider2D {
  public:
   float radius = 0.5f;
   static void Describe(Schema<CircleCollider2D>& s);
+  WorldBox WorldBounds() const override;  // round the square that holds the circle
   bool ContainsLocal(glm::vec2 local) const override;
   bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };
@@ -62,6 +80,7 @@ class PolygonCollider2D : public Collider2D {
   static void Describe(Schema<PolygonCollider2D>& s);
   // Replaces the outline, for shapes that code works out as the game runs.
   void SetPath(std::vector<glm::vec2> path) { points = std::move(path); }
+  WorldBox WorldBounds() const override;
   bool ContainsLocal(glm::vec2 local) const override;
   bool EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const override;
 };

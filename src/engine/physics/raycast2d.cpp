@@ -11,10 +11,6 @@ namespace {
 constexpr float kTiny = 1e-7f;
 
 float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-bool OnMask(const Object& o, int layerMask) {
-  return o.layer >= 0 && o.layer < 32 && ((unsigned(layerMask) >> unsigned(o.layer)) & 1u);
-}
 }  // namespace
 
 bool BoxCollider2D::EnterLocal(glm::vec2 a, glm::vec2 b, float& fraction, glm::vec2& normal) const {
@@ -79,7 +75,7 @@ RaycastHit2D Raycast2D(glm::vec2 origin, glm::vec2 direction, float length, int 
   glm::vec2 end = origin + direction * length;
   float bestDistance = std::numeric_limits<float>::infinity();
   for (Collider2D* c : Collider2D::All()) {
-    if (!OnMask(c->object(), layerMask)) continue;
+    if (!OnLayerMask(c->object().layer, layerMask)) continue;
     // Into the collider's own units along the plane it stands in, as OverlapPoint does; a
     // fraction along the segment is the same in both spaces.
     glm::mat4 toLocal = glm::inverse(c->transform().WorldMatrix());

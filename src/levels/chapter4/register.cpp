@@ -3,12 +3,26 @@
 #include "engine/scene/type_info.h"
 #include "levels/chapter4/entry_screen.h"
 #include "levels/chapter4/hospital_call.h"
+#include "levels/chapter4/platformer/console_keys.h"
+#include "levels/chapter4/platformer/controller2d.h"
+#include "levels/chapter4/platformer/platform_controller.h"
+#include "levels/chapter4/platformer/platformer_game.h"
+#include "levels/chapter4/platformer/simple_player.h"
 
 namespace sg {
 
 void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<LevelCtrl4_First>("LevelCtrl4_First");
   r.Add<LevelCtrl4_6>("LevelCtrl4_6");
+  r.Add<Controller2D>("Controller2D");
+  r.Add<PlatformController>("PlatformController");
+  r.Add<SimplePlayer>("SimplePlayer");
+  r.Add<SimplePlayerInput>("SimplePlayerInput");
+  r.Add<SimplePlayerTrigger>("SimplePlayerTrigger");
+  r.Add<DeadPlayer>("DeadPlayer");
+  r.Add<Level42_StarController>("Level42_StarController");
+  r.Add<Level42_PlatformerController>("Level42_PlatformerController");
+  r.Add<ConsoleKeys>("ConsoleKeys");
 }
 
 }  // namespace sg

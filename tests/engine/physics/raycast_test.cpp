@@ -118,5 +118,28 @@ TEST_F(RaycastTest, ABoxsWorldBoundsFollowItsPlaceScaleAndTurn) {
   ExpectNear(b.max, {4, 4}, "scaled and turned");
 }
 
+// Every shape has bounds, and the overlap query finds the shapes on its layers whose bounds meet
+// a rectangle.
+TEST_F(RaycastTest, ShapesOnTheMaskWhoseBoundsMeetARectangleAreFound) {
+  auto& circle = Shape<CircleCollider2D>("Circle", {0, 0, 0});
+  circle.radius = 1;
+  auto& roof = Shape<PolygonCollider2D>("Roof", {5, 0, 0});
+  roof.points = {{-1, 0}, {1, 0}, {1, 2}};
+  auto& far = Shape<BoxCollider2D>("Far", {20, 0, 0});
+  far.object().layer = 3;
+  ExpectNear(circle.WorldBounds().max, {1, 1}, "circle");
+  ExpectNear(roof.WorldBounds().min, {4, 0}, "roof");
+  ExpectNear(roof.WorldBounds().max, {6, 2}, "roof");
+
+  auto names = [](const std::vector<Collider2D*>& found) {
+    std::string out;
+    for (auto* c : found) out += c->object().name() + " ";
+    return out;
+  };
+  EXPECT_EQ(names(Collider2D::OverlapBoxAll({{0.5f, 0.5f}, {4.5f, 1}})), "Circle Roof ");
+  EXPECT_EQ(names(Collider2D::OverlapBoxAll({{-30, -30}, {30, 30}}, 1 << 3)), "Far ");
+  EXPECT_EQ(names(Collider2D::OverlapBoxAll({{1.5f, 3}, {3, 4}})), "");
+}
+
 }  // namespace
 }  // namespace sg
