@@ -2,6 +2,8 @@
 // scene (or the part of it named) has loaded and is showing.
 #pragma once
 
+#include <string>
+
 #include "route.h"
 
 namespace sg {
