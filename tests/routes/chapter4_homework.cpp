@@ -48,7 +48,8 @@ void AnswerWith(Driver& d, const std::string& question, const std::string& answe
 
 void PlayChapter4Homework(Driver& d, bool lookUp) {
   d.Expect(d.app().host().ScreenSize().y > d.app().host().ScreenSize().x, "the desk in portrait");
-  d.WaitUntil("the title card over the desk", 4s, [&] { return AlphaOf(d, "Canvas/AllBlack") == 0; });
+  d.WaitUntil("the title card over the desk", 4s,
+              [&] { return AlphaOf(d, "Canvas/AllBlack") == 0; });
   d.Shot("chapter4-homework-title");
   AnswerWith(d, "第一题", "1", "chapter4-homework-first");
   d.Wait(0.7s);

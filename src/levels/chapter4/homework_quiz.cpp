@@ -20,8 +20,10 @@ const std::array<HomeworkQuestion, 4> kHomework = {{
     {"第一题", "-5、5、1、-2、2\n中位数是多少？", {"-2", "5", "1", "2"}, 2},
     {"第二题", "1 + 2 + 3 + …\n+ 99 + 100 = ？", {"5000", "5050", "5150", "5200"}, 1},
     {"第三题", "硅的化学符号是？", {"Si", "Sl", "Sf", "Sn"}, 0},
-    {"第四题", "垂直向上抛起一个球\n球到达最高点需要1秒\n那么球离开手时的速度约为？",
-     {"1m/s", "9.5m/s", "9.8m/s", "不能确定"}, 2},
+    {"第四题",
+     "垂直向上抛起一个球\n球到达最高点需要1秒\n那么球离开手时的速度约为？",
+     {"1m/s", "9.5m/s", "9.8m/s", "不能确定"},
+     2},
 }};
 
 namespace {
@@ -136,7 +138,8 @@ Routine LevelCtrl4_3::UpdateQuestion(std::string titleStr, std::string QuestionS
 }
 
 void LevelCtrl4_3::SetPanelInput(bool on) {
-  if (CanvasGroup* g = QuestionOptionsCanvas ? QuestionOptionsCanvas->Get<CanvasGroup>() : nullptr) {
+  if (CanvasGroup* g =
+          QuestionOptionsCanvas ? QuestionOptionsCanvas->Get<CanvasGroup>() : nullptr) {
     g->interactable = on;
     g->blocksRaycasts = on;
   }
@@ -172,7 +175,8 @@ void LevelCtrl4_3::PlaceMark(Object* mark, Object* option) {
   if (panel.scale <= 0) return;
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->sizeDelta = seen.rect.size / panel.scale;
-  rect->anchoredPosition = (seen.rect.min + seen.rect.size * rect->pivot - panel.rect.min) / panel.scale;
+  rect->anchoredPosition =
+      (seen.rect.min + seen.rect.size * rect->pivot - panel.rect.min) / panel.scale;
 }
 
 Routine LevelCtrl4_3::WaitForPlayerAnswerQuestion(std::array<std::string, 4> options) {

@@ -29,11 +29,11 @@ class LevelCtrl4_3 : public Chapter4Level {
   static void Describe(Schema<LevelCtrl4_3>& s);
   LevelCtrl4_3();
 
-  Ref<Object> LeftTalkBubble, MyTalkBubble;   // the father's and the son's bubbles
-  std::vector<Ref<Object>> QuestionOptions;   // the four option buttons, each with a child "Text"
-  Ref<Object> QuestionOptionsCanvas;          // the answer panel, faded by its canvas group
-  Ref<Object> Mark_Right, Mark_Wrong;         // the tick and the cross beside the chosen option
-  Ref<Object> QuestionNumber, QuestionText;   // the sheet's title and body
+  Ref<Object> LeftTalkBubble, MyTalkBubble;  // the father's and the son's bubbles
+  std::vector<Ref<Object>> QuestionOptions;  // the four option buttons, each with a child "Text"
+  Ref<Object> QuestionOptionsCanvas;         // the answer panel, faded by its canvas group
+  Ref<Object> Mark_Right, Mark_Wrong;        // the tick and the cross beside the chosen option
+  Ref<Object> QuestionNumber, QuestionText;  // the sheet's title and body
   Ref<AudioSource> SE_Yes, SE_No, SE_Park;
   // His father in the park below, walking by: switched on as the son looks up.
   Ref<Object> FatherOutside;

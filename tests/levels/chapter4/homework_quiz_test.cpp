@@ -148,7 +148,8 @@ TEST_P(HomeworkAnswers, JudgesEachAnswerAndAlwaysGoesOnToTheNextScene) {
   ASSERT_EQ(asked, std::vector<std::string>{"level4-4"});
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HomeworkAnswers,
-                         ::testing::Values(Answers{{2, 1, 0, 2}, true}, Answers{{2, 1, 0, 3}, false},
+                         ::testing::Values(Answers{{2, 1, 0, 2}, true},
+                                           Answers{{2, 1, 0, 3}, false},
                                            Answers{{0, 1, 0, 2}, false}));
 
 TEST_F(HomeworkTest, AWrongAnswerLeavesAnEarlierStudyResultAlone) {
