@@ -24,8 +24,9 @@ TEST(LookAngles, FollowTheSumsAndHoldAtTheirThresholds) {
     float yaw, pitch;
     glm::vec2 expected;  // pitch, yaw
   } cases[] = {
-      {0, 0, {0, 0}},          {12, 30, {2, 2}},     {30, 45, {3, 5}},  {30.001f, 0, {0, 5}},
-      {-30.5f, -45, {-3, -5}}, {500, -900, {-3, 5}}, {-6, 15, {1, -1}},
+      {0, 0, {0, 0}},          {12, 30, {2, 2}},         {30, 45, {3, 5}},
+      {30.001f, 0, {0, 5}},    {-30.5f, -45, {-3, -5}},  {500, -900, {-3, 5}},
+      {-6, 15, {1, -1}},
   };
   for (const Case& c : cases) {
     glm::vec2 got = LookAngles(c.yaw, c.pitch, LookNumbers{});
