@@ -41,14 +41,14 @@ class Chapter4Level : public Component {
  public:
   static void Describe(Schema<Chapter4Level>& s);
 
-  Ref<Object> AllBlackUI;  // full-screen black cover, faded by its canvas group
-  Ref<Object> AllWhiteUI;  // the white of a camera flash
-  Ref<Object> TextUI;      // the level's title card
-  Ref<Object> OptionUi;    // the option panel, shown or hidden
+  Ref<Object> AllBlackUI;          // full-screen black cover, faded by its canvas group
+  Ref<Object> AllWhiteUI;          // the white of a camera flash
+  Ref<Object> TextUI;              // the level's title card
+  Ref<Object> OptionUi;            // the option panel, shown or hidden
   glm::vec3 cameraPos2{0, 65, 0};  // the camera's Euler angles facing the second view
 
   float mGyroRotationX = 0, mGyroRotationY = 0;  // the gyroscope's yaw and pitch sums
-  float mGyroRotationX_TurnBase = 0;              // the yaw sum when turning became possible
+  float mGyroRotationX_TurnBase = 0;             // the yaw sum when turning became possible
   bool IsMoveByGyro = false;
   bool IsCanTurn = false;
   bool isTurnButtonOn = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_text.h"
 #include "levels/chapter4/chapter4_level.h"
 #include "levels/chapter4/entry_screen.h"
+#include "levels/common/level_test_parts.h"
 
 namespace sg {
 namespace {
@@ -24,9 +25,8 @@ TEST(LookAngles, FollowTheSumsAndHoldAtTheirThresholds) {
     float yaw, pitch;
     glm::vec2 expected;  // pitch, yaw
   } cases[] = {
-      {0, 0, {0, 0}},          {12, 30, {2, 2}},         {30, 45, {3, 5}},
-      {30.001f, 0, {0, 5}},    {-30.5f, -45, {-3, -5}},  {500, -900, {-3, 5}},
-      {-6, 15, {1, -1}},
+      {0, 0, {0, 0}},          {12, 30, {2, 2}},     {30, 45, {3, 5}},  {30.001f, 0, {0, 5}},
+      {-30.5f, -45, {-3, -5}}, {500, -900, {-3, 5}}, {-6, 15, {1, -1}},
   };
   for (const Case& c : cases) {
     glm::vec2 got = LookAngles(c.yaw, c.pitch, LookNumbers{});
@@ -312,6 +312,21 @@ INSTANTIATE_TEST_SUITE_P(Paths, EntryScreenTest,
                                            EntryCase{false, 0, 2, "level4-1"},
                                            EntryCase{false, 3, 2, "level4-7"},
                                            EntryCase{true, 1, 1, "level4-7"}));
+
+TEST(EntryScreenContent, ACardThatCannotFadeIsAContentFault) {
+  log::SetEcho(false);
+  test::TestApp t;
+  t.app.CreateObject("Card1").Add<CanvasGroup>();
+  t.app.CreateObject("Card2");
+  auto& entry = t.app.CreateObject("Entry").Add<LevelCtrl4_First>();
+  entry.ui1 = Ref<Object>(t.app.Find("Card1"));
+  EXPECT_EQ(test::CheckSays(entry).size(), 1u) << "the second card is missing";
+  entry.ui2 = Ref<Object>(t.app.Find("Card2"));
+  EXPECT_EQ(test::CheckSays(entry).size(), 1u) << "the second card has no canvas group";
+  t.app.Find("Card2")->Add<CanvasGroup>();
+  EXPECT_TRUE(test::CheckSays(entry).empty());
+  log::SetEcho(true);
+}
 
 }  // namespace
 }  // namespace sg
