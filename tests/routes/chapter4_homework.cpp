@@ -49,7 +49,7 @@ void AnswerWith(Driver& d, const std::string& question, const std::string& answe
 void PlayChapter4Homework(Driver& d, bool lookUp) {
   d.Expect(d.app().host().ScreenSize().y > d.app().host().ScreenSize().x, "the desk in portrait");
   d.WaitUntil("the title card over the desk", 4s,
-              [&] { return AlphaOf(d, "Canvas/AllBlack") == 0; });
+              [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 0; });
   d.Shot("chapter4-homework-title");
   AnswerWith(d, "第一题", "1", "chapter4-homework-first");
   d.Wait(0.7s);
@@ -75,9 +75,9 @@ void PlayChapter4Homework(Driver& d, bool lookUp) {
   }
   AnswerWith(d, "第三题", "Si", lookUp ? "chapter4-homework-back" : "");
   AnswerWith(d, "第四题", "9.8m/s", "chapter4-homework-fourth");
-  d.WaitUntil("the desk going dark", 10s, [&] { return AlphaOf(d, "Canvas/AllBlack") > 0; });
+  d.WaitUntil("the desk going dark", 10s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") > 0; });
   d.Expect(!d.Visible("TurnCanvas/TurnUp"), "the turn button put away");
-  d.WaitUntil("the black over the desk", 4s, [&] { return AlphaOf(d, "Canvas/AllBlack") == 1; });
+  d.WaitUntil("the black over the desk", 4s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
 }
 
 namespace {
