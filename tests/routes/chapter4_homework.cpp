@@ -77,7 +77,8 @@ void PlayChapter4Homework(Driver& d, bool lookUp) {
   AnswerWith(d, "第四题", "9.8m/s", "chapter4-homework-fourth");
   d.WaitUntil("the desk going dark", 10s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") > 0; });
   d.Expect(!d.Visible("TurnCanvas/TurnUp"), "the turn button put away");
-  d.WaitUntil("the black over the desk", 4s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
+  d.WaitUntil("the black over the desk", 4s,
+              [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
 }
 
 namespace {
