@@ -222,16 +222,6 @@ void LevelCtrl4_3::UpdateCamera() {
   if (camera) camera->SetEulerAngles(cameraPos1 + glm::vec3(angles.x, angles.y, 0));
 }
 
-Routine LevelCtrl4_3::TurnTo(glm::quat from, glm::quat to) {
-  glm::quat current = from;
-  while (current != to) {
-    current = RotateTowards(current, to,
-                            look.turnSpeed * float(Application::Current().clock().deltaTime));
-    co_await EndOfFrame();
-    if (Transform* camera = CameraTransform()) camera->SetRotation(current);
-  }
-}
-
 Routine LevelCtrl4_3::FadeMusic(AudioSource* music, float targetVolume) {
   if (!music) co_return;
   Ref<AudioSource> held(music);
@@ -249,12 +239,12 @@ Routine LevelCtrl4_3::RotateCameraToPos(glm::quat from, glm::quat to) {
   SetPanelInput(false);
   if (FatherOutside) FatherOutside->SetActive(true);  // down there, just as he looks
   co_await UIGroupFadeTo(QuestionOptionsCanvas.get(), 0, 1);
-  co_await TurnTo(from, to);
+  co_await TurnCameraTo(from, to);
   co_await FadeMusic(SE_Park.get(), 1);
   co_await Wait(4.0);
   GameController::instance().IsLevel43Success = true;
   co_await Wait(4.0);
-  co_await TurnTo(to, glm::quat(glm::radians(cameraPos1)));
+  co_await TurnCameraTo(to, glm::quat(glm::radians(cameraPos1)));
   co_await FadeMusic(SE_Park.get(), 0.1f);
   co_await UIGroupFadeTo(QuestionOptionsCanvas.get(), 1, 1);
   SetPanelInput(true);

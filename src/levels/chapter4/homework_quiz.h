@@ -65,7 +65,6 @@ class LevelCtrl4_3 : public Chapter4Level {
 
  private:
   Routine Ask(const HomeworkQuestion& q);
-  Routine TurnTo(glm::quat from, glm::quat to);
   void SetPanelInput(bool on);
   void PlaceMark(Object* mark, Object* option);
 };
