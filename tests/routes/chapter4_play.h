@@ -20,5 +20,9 @@ void PlayChapter4HospitalCall(Driver& d);
 // platform to the star, taking the wall kick off the purple wall; false lets the cat fall three
 // times. Ends on the game's last screen. `root` is the path of the game's template copy.
 void PlayPlatformer(Driver& d, const std::string& root, bool win);
+// Age fifteen, the homework, with the turn button (no gyroscope). `lookUp`: after his father's
+// farewell he presses it and watches the park, and answers all four right; else he keeps his
+// eyes on the sheet and gets the second one wrong. Ends when the black covers the desk.
+void PlayChapter4Homework(Driver& d, bool lookUp);
 
 }  // namespace sg

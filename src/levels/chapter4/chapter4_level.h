@@ -123,11 +123,12 @@ class Chapter4Level : public Component {
   virtual void OnTurnedBack() {}
   // The level's end: the level has written its results; saves, goes black, loads `next`.
   Routine LevelEnd(std::string next);
+  // Turns the camera from one rotation to another at the level's turn speed, landing exactly.
+  Routine TurnCameraTo(glm::quat from, glm::quat to);
 
   Transform* CameraTransform() const;
 
  private:
-  Routine TurnCameraTo(glm::quat from, glm::quat to);
   Routine GroupFade(Object* obj, float targetalpha, float time, bool manageInput);
   Routine TintFade(Object* obj, glm::vec4 target, float time, bool alphaOnly);
 };

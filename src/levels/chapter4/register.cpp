@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_info.h"
 #include "levels/chapter4/entry_screen.h"
+#include "levels/chapter4/homework_quiz.h"
 #include "levels/chapter4/hospital_call.h"
 #include "levels/chapter4/platformer/console_keys.h"
 #include "levels/chapter4/platformer/controller2d.h"
@@ -23,6 +24,7 @@ void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<Level42_StarController>("Level42_StarController");
   r.Add<Level42_PlatformerController>("Level42_PlatformerController");
   r.Add<ConsoleKeys>("ConsoleKeys");
+  r.Add<LevelCtrl4_3>("LevelCtrl4_3");
 }
 
 }  // namespace sg
