@@ -349,8 +349,11 @@ Routine Chapter4Level::FadeMusic(AudioSource* music, float targetVolume, float t
   float start = music->volume;
   double since = Application::Current().clock().time;
   while (held) {
-    held->volume = start + (targetVolume - start) * Elapsed01(since, time);
-    if (held->volume == targetVolume) co_return;
+    // The last step lands on the target itself: start + (target - start) * 1 need not equal the
+    // target in floats, and a fade waiting for equality would never end.
+    float done = Elapsed01(since, time);
+    held->volume = done >= 1 ? targetVolume : start + (targetVolume - start) * done;
+    if (done >= 1) co_return;
     co_await NextFrame();
   }
 }

@@ -3,6 +3,8 @@
 // edges, the option panel and a talk bubble's timing; and the entry screen's two paths.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
+
 #include <string>
 #include <vector>
 
@@ -203,6 +205,21 @@ TEST_F(LevelTest, FadesEndAtOnceOnTheirTargetAndStepWholeWithNoTime) {
   t.input.BeginFrame();
   t.app.Frame(0);
   EXPECT_EQ(black->alpha, 0.5f);
+}
+
+// A music fade ends on its target even where the last step's sum falls just short of it in
+// floats (1 down to 0.1 does): a fade waiting for equality would never end.
+TEST_F(LevelTest, AMusicFadeEndsOnItsTarget) {
+  AudioSource& music = t.app.CreateObject("Music").Add<AudioSource>();
+  music.volume = 1;
+  bool ended = false;
+  level->StartRoutine([](Chapter4Level* l, AudioSource* m, bool* e) -> Routine {
+    co_await l->FadeMusic(m, 0.1f, 0.7f);
+    *e = true;
+  }(level, &music, &ended));
+  t.Seconds(1);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(music.volume, 0.1f);
 }
 
 TEST_F(LevelTest, TheOptionPanelOpensAndClosesOnceEach) {
