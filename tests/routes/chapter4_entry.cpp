@@ -14,12 +14,6 @@ namespace sg {
 
 namespace {
 
-float AlphaOf(Driver& d, const std::string& card) {
-  Object* o = d.Find(card);
-  CanvasGroup* group = o ? o->Get<CanvasGroup>() : nullptr;
-  return group ? group->alpha : -1;
-}
-
 void ReadAndPress(Driver& d, const std::string& card) {
   d.WaitForObject(card + "/Button", 2s);
   d.Wait(1.5s);

@@ -14,12 +14,6 @@ namespace sg {
 
 namespace {
 
-float AlphaOf(Driver& d, const std::string& path) {
-  Object* o = d.Find(path);
-  CanvasGroup* group = o ? o->Get<CanvasGroup>() : nullptr;
-  return group ? group->alpha : -1;
-}
-
 std::string TextOf(Driver& d, const std::string& path) {
   Object* o = d.Find(path);
   UIText* text = o ? o->Get<UIText>() : nullptr;

@@ -15,12 +15,6 @@ namespace sg {
 
 namespace {
 
-float AlphaOf(Driver& d, const std::string& path) {
-  Object* o = d.Find(path);
-  CanvasGroup* group = o ? o->Get<CanvasGroup>() : nullptr;
-  return group ? group->alpha : -1;
-}
-
 float RigDepth(Driver& d) {
   Object* rig = d.Find("CameraRig");
   return rig ? rig->transform().position().z : 0;

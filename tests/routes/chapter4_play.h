@@ -8,6 +8,10 @@
 
 namespace sg {
 
+// The opacity of an interface object's canvas group, as the player sees it fade; -1 when the
+// object or its group is missing.
+float AlphaOf(Driver& d, const std::string& path);
+
 // The entry screen: reads the first card (turn the phone to look) and presses its button; on a
 // phone without a gyroscope (`gyro` false) the second card (the turn button) comes, is read and
 // pressed too. Ends when the last card has faded away, before the next scene loads.

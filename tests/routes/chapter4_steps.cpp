@@ -1,0 +1,14 @@
+// What chapter 4's route steps share.
+#include "chapter4_play.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+
+namespace sg {
+
+float AlphaOf(Driver& d, const std::string& path) {
+  Object* o = d.Find(path);
+  CanvasGroup* group = o ? o->Get<CanvasGroup>() : nullptr;
+  return group ? group->alpha : -1;
+}
+
+}  // namespace sg
