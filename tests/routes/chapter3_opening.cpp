@@ -58,7 +58,12 @@ void PlayLevel3_1(Driver& d, CallAnswer answer, bool powerOff, bool ask) {
     Swap(d, swaps++);
   }
   d.Shot("level3-1-door");
-  Swap(d, swaps++);
+  // He plays on until the last line goes: a swap the board takes back, or one made while the
+  // sweets still fall, moves nothing, and the line waits for the next.
+  while (SaysAny(d, "门关上了", "door shuts")) {
+    d.Expect(swaps < 80, "the door's line gone within eighty swaps");
+    Swap(d, swaps++);
+  }
   TalkUntil(d, "her phone buzzing below", 40s,
             [&] { return SaysAny(d, "她忘带了", "She forgot it"); });
   TalkUntil(d, "the view down at the cushion", 20s, [&] {
