@@ -4,6 +4,7 @@
 // whole house by night with a walk to the other rooms in the middle of the box, the dinner, and
 // the second morning. `chapter3-true` presses the phone's lock while it rings, names the two of
 // them at the candlelit dinner, votes and sits through the song.
+#include <initializer_list>
 #include <string>
 
 #include "chapter1_play.h"
@@ -28,6 +29,16 @@ void ChaptersOneAndTwo(Driver& d) {
   PlayChapter2Ending(d, 1, Ending1Room::FirstBreak);
   d.WaitForScene("Title", 30s);
   d.Wait(1.5s);
+}
+
+// The title's achievement check has had time to mark them: at most one a few seconds.
+void UntilAchieved(Driver& d, std::initializer_list<int> ids) {
+  d.WaitUntil("the achievements marked", 30s, [&] {
+    std::string a = d.SavedString("Achievement");
+    for (int id : ids)
+      if (size_t(id) >= a.size() || a[size_t(id)] != '1') return false;
+    return true;
+  });
 }
 
 // The house by day: every chore, her plan, the box; ends as the night house loads.
@@ -95,6 +106,9 @@ void Redo(Driver& d) {
   ExpectFlags(d, "Chapter3_EndingData", "10");
   ExpectSome(d, "Chapter3_Album", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11});
   ExpectSavedInt(d, "Chapter3_MaxLevel", 3);
+  // The house's two (every chore, her plan) and the second morning's; not the song's.
+  UntilAchieved(d, {16, 17, 18});
+  ExpectSome(d, "Achievement", {16, 17, 18}, {19});
 }
 const RouteRegistration kRedo{"chapter3-redo", Redo};
 
@@ -109,6 +123,8 @@ void True(Driver& d) {
   d.WaitForScene("Title", 30s);
   ExpectFlags(d, "Chapter3_EndingData", "01");
   ExpectSome(d, "Chapter3_Album", {10, 11}, {0, 8, 9});
+  UntilAchieved(d, {19});
+  ExpectSome(d, "Achievement", {19}, {16, 17, 18});
   // Another evening on the same phone: the service now counts his vote among everyone's, the old
   // answer is taken without her asking, and the song may be left by holding the screen.
   ToTitleAgain(d);
