@@ -11,6 +11,11 @@ namespace sg {
 // The opacity of an interface object's canvas group, as the player sees it fade; -1 when the
 // object or its group is missing.
 float AlphaOf(Driver& d, const std::string& path);
+// Turns to look as the player does when the level allows it: presses the round button where the
+// phone shows one (no gyroscope), else turns the phone itself at `rate` (the gyroscope's radians
+// a second about x, y, z) for `time`. The chapter's levels add the rates up frame by frame, so
+// a turn of a second and a half passes their threshold at 30 frames a second as well as at 60.
+void TurnToLook(Driver& d, const std::string& button, glm::vec3 rate, Seconds time = 1.5s);
 
 // The entry screen: reads the first card (turn the phone to look) and presses its button; on a
 // phone without a gyroscope (`gyro` false) the second card (the turn button) comes, is read and

@@ -11,4 +11,12 @@ float AlphaOf(Driver& d, const std::string& path) {
   return group ? group->alpha : -1;
 }
 
+void TurnToLook(Driver& d, const std::string& button, glm::vec3 rate, Seconds time) {
+  if (d.Visible(button)) {
+    d.Tap(button);
+    return;
+  }
+  d.Tilt(rate, time);
+}
+
 }  // namespace sg
