@@ -41,7 +41,7 @@ void OpenChapter4Episodes(Driver& d) {
 
 void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots) {
   d.WaitUntil("the menu gone", 2s, [&] { return AlphaOf(d, "Canvas/AllUI") == 0; });
-  d.WaitUntil("his first year's line", 14s,
+  d.WaitUntil("his first year's line", 20s,  // after the card, when the call led here
               [&] { return AlphaOf(d, "Canvas/Subtitles/Sub0") == 1 ||
                            AlphaOf(d, "Canvas/Subtitles/Sub1") == 1; });
   d.Shot(shots + "-castle");
