@@ -42,8 +42,10 @@ void OpenChapter4Episodes(Driver& d) {
 void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots) {
   d.WaitUntil("the menu gone", 2s, [&] { return AlphaOf(d, "Canvas/AllUI") == 0; });
   d.WaitUntil("his first year's line", 20s,  // after the card, when the call led here
-              [&] { return AlphaOf(d, "Canvas/Subtitles/Sub0") == 1 ||
-                           AlphaOf(d, "Canvas/Subtitles/Sub1") == 1; });
+              [&] {
+                return AlphaOf(d, "Canvas/Subtitles/Sub0") == 1 ||
+                       AlphaOf(d, "Canvas/Subtitles/Sub1") == 1;
+              });
   d.Shot(shots + "-castle");
   d.Wait(18s);
   d.Shot(shots + "-school");
@@ -63,8 +65,7 @@ void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots) {
     d.Shot(shots + "-photo");
   } else {
     d.WaitUntil("the family's last line", 40s, [&] {
-      return AlphaOf(d, "Canvas/Subtitles/Sub18") == 1 ||
-             AlphaOf(d, "Canvas/Subtitles/Sub22") == 1;
+      return AlphaOf(d, "Canvas/Subtitles/Sub18") == 1 || AlphaOf(d, "Canvas/Subtitles/Sub22") == 1;
     });
     d.Shot(shots + "-end");
   }
@@ -91,8 +92,7 @@ void Chapter4Menu(Driver& d) {
                !Star(d, 7),
            "stars on the castles, the soup, the window and the call");
   d.Tap("Canvas/AllUI/EpisodePanel/BackButton");
-  d.WaitUntil("back to the menu", 3s,
-              [&] { return AlphaOf(d, "Canvas/AllUI/MenuPanel") == 1; });
+  d.WaitUntil("back to the menu", 3s, [&] { return AlphaOf(d, "Canvas/AllUI/MenuPanel") == 1; });
   d.Wait(0.5s);
   d.Tap("Canvas/AllUI/MenuPanel/StartButton");
   d.WaitUntil("the list again", 3s, [&] { return AlphaOf(d, "Canvas/AllUI/EpisodePanel") == 1; });

@@ -37,9 +37,9 @@ void PlayChapter4Homework(Driver& d, bool lookUp);
 // The chapter's menu, once out of the black: presses the start button and waits for the list of
 // years.
 void OpenChapter4Episodes(Driver& d);
-// The photograph, from the press of its episode or the arrival from the call: the glide's lines, the family, and (when
-// `photo`, all five turns made) the photograph itself; ends back on the menu. Pictures are named
-// after `shots`.
+// The photograph, from the press of its episode or the arrival from the call: the glide's lines,
+// the family, and (when `photo`, all five turns made) the photograph itself; ends back on the menu.
+// Pictures are named after `shots`.
 void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots);
 
 }  // namespace sg

@@ -79,7 +79,8 @@ void LevelCtrl4_Menu::Describe(Schema<LevelCtrl4_Menu>& s) {
   s.Check([](const L& l, const Value& at, Resolver& r) {
     for (const Ref<Object>* group : {&l.CanvasEpisode, &l.CanvasMenu, &l.CanvasAllUI})
       if (!*group || !(*group)->Get<CanvasGroup>())
-        r.Fail(at, "the menu's panels (CanvasEpisode, CanvasMenu, CanvasAllUI) fade by a CanvasGroup");
+        r.Fail(at,
+               "the menu's panels (CanvasEpisode, CanvasMenu, CanvasAllUI) fade by a CanvasGroup");
     if (!l.EpisodeButtonContainer || l.EpisodeButtonContainer->children().size() != 7) {
       r.Fail(at, "EpisodeButtonContainer holds the seven episode buttons");
     } else {
@@ -90,17 +91,27 @@ void LevelCtrl4_Menu::Describe(Schema<LevelCtrl4_Menu>& s) {
       r.Fail(at, "the photograph's SubtitleContainer needs its 24 lines");
     } else {
       for (const auto& line : l.SubtitleContainer->children())
-        if (!line->Get<CanvasGroup>()) r.Fail(at, "each of the photograph's lines fades by a CanvasGroup");
+        if (!line->Get<CanvasGroup>())
+          r.Fail(at, "each of the photograph's lines fades by a CanvasGroup");
     }
     for (const Ref<Object>* obj : {&l.CamObj, &l.FinalPhoto, &l.BgObjs, &l.AllWhiteUI})
       if (!*obj) r.Fail(at, "the photograph needs CamObj, FinalPhoto, BgObjs and AllWhiteUI");
-    const Ref<Object>* figures[] = {
-        &l.Mother_Laugh_Pretty_Young, &l.Mother_Laugh_Normal_Old, &l.Mother_Laugh_Normal_Young,
-        &l.Mother_Laugh_Pretty_Old,   &l.Mother_Smile_Normal_Old, &l.Mother_Smile_Normal_Young,
-        &l.Mother_Smile_Pretty_Old,   &l.Mother_Smile_Pretty_Young, &l.Father_Laugh_Young,
-        &l.Father_Laugh_Old,          &l.Father_Normal_Old,       &l.Father_Normal_Young,
-        &l.Me_Laugh,                  &l.Me_Normal,               &l.Girl_Laugh,
-        &l.Girl_Normal};
+    const Ref<Object>* figures[] = {&l.Mother_Laugh_Pretty_Young,
+                                    &l.Mother_Laugh_Normal_Old,
+                                    &l.Mother_Laugh_Normal_Young,
+                                    &l.Mother_Laugh_Pretty_Old,
+                                    &l.Mother_Smile_Normal_Old,
+                                    &l.Mother_Smile_Normal_Young,
+                                    &l.Mother_Smile_Pretty_Old,
+                                    &l.Mother_Smile_Pretty_Young,
+                                    &l.Father_Laugh_Young,
+                                    &l.Father_Laugh_Old,
+                                    &l.Father_Normal_Old,
+                                    &l.Father_Normal_Young,
+                                    &l.Me_Laugh,
+                                    &l.Me_Normal,
+                                    &l.Girl_Laugh,
+                                    &l.Girl_Normal};
     for (const Ref<Object>* figure : figures)
       if (!*figure) r.Fail(at, "the photograph needs all sixteen figures");
   });
@@ -155,14 +166,22 @@ void LevelCtrl4_Menu::InitEpisodeStars() {
   // photo itself.
   auto earned = [](size_t episode) {
     switch (episode) {
-      case 0: return Achieved(20);
-      case 1: return Achieved(21) && Achieved(22);
-      case 2: return Achieved(23) && Achieved(24);
-      case 3: return Achieved(25) && Achieved(26);
-      case 4: return Achieved(27) && Achieved(28);
-      case 5: return true;
-      case 6: return Achieved(29);
-      default: return false;
+      case 0:
+        return Achieved(20);
+      case 1:
+        return Achieved(21) && Achieved(22);
+      case 2:
+        return Achieved(23) && Achieved(24);
+      case 3:
+        return Achieved(25) && Achieved(26);
+      case 4:
+        return Achieved(27) && Achieved(28);
+      case 5:
+        return true;
+      case 6:
+        return Achieved(29);
+      default:
+        return false;
     }
   };
   for (size_t i = 0; i < EpisodeButtons.size(); ++i)

@@ -41,12 +41,11 @@ void LevelCtrl4_Menu::ChooseFigures() {
   Dad = (isPlayWithDad ? (isListenDad ? Father_Laugh_Young : Father_Laugh_Old)
                        : (isListenDad ? Father_Normal_Young : Father_Normal_Old))
             .get();
-  const Ref<Object>* mothers[2][2][2] = {
-      // [laugh][pretty][young]
-      {{&Mother_Smile_Normal_Old, &Mother_Smile_Normal_Young},
-       {&Mother_Smile_Pretty_Old, &Mother_Smile_Pretty_Young}},
-      {{&Mother_Laugh_Normal_Old, &Mother_Laugh_Normal_Young},
-       {&Mother_Laugh_Pretty_Old, &Mother_Laugh_Pretty_Young}}};
+  const Ref<Object>* mothers[2][2][2] = {// [laugh][pretty][young]
+                                         {{&Mother_Smile_Normal_Old, &Mother_Smile_Normal_Young},
+                                          {&Mother_Smile_Pretty_Old, &Mother_Smile_Pretty_Young}},
+                                         {{&Mother_Laugh_Normal_Old, &Mother_Laugh_Normal_Young},
+                                          {&Mother_Laugh_Pretty_Old, &Mother_Laugh_Pretty_Young}}};
   Mother = mothers[isHonestToGirl][isHelpMom][isListenMom]->get();
   Girl = (isHonestToGirl ? Girl_Laugh : Girl_Normal).get();
   MeshSetTrans((isPlayWithDad ? Me_Laugh : Me_Normal).get(), 1);

@@ -125,17 +125,19 @@ class MenuTest : public ::testing::Test {
   }
   std::vector<std::pair<Ref<Object>*, std::string>> PieceFields() {
     LevelCtrl4_Menu& m = *menu;
-    return {{&m.Photo_Me_Good, "Photo_Me_Good"},         {&m.Photo_Me_Bad, "Photo_Me_Bad"},
-            {&m.Photo_Father_Good, "Photo_Father_Good"}, {&m.Photo_Father_Bad, "Photo_Father_Bad"},
-            {&m.Photo_Mother_Good, "Photo_Mother_Good"}, {&m.Photo_Mother_Bad, "Photo_Mother_Bad"},
-            {&m.Item_Study, "Item_Study"},               {&m.Item_Work, "Item_Work"},
+    return {{&m.Photo_Me_Good, "Photo_Me_Good"},
+            {&m.Photo_Me_Bad, "Photo_Me_Bad"},
+            {&m.Photo_Father_Good, "Photo_Father_Good"},
+            {&m.Photo_Father_Bad, "Photo_Father_Bad"},
+            {&m.Photo_Mother_Good, "Photo_Mother_Good"},
+            {&m.Photo_Mother_Bad, "Photo_Mother_Bad"},
+            {&m.Item_Study, "Item_Study"},
+            {&m.Item_Work, "Item_Work"},
             {&m.Item_GamePad, "Item_GamePad"}};
   }
 
   float Alpha(const Ref<Object>& obj) { return obj->Get<CanvasGroup>()->alpha; }
-  float Opacity(const std::string& figure) {
-    return t.app.Find(figure)->Get<Sprite>()->tint().a;
-  }
+  float Opacity(const std::string& figure) { return t.app.Find(figure)->Get<Sprite>()->tint().a; }
   std::vector<std::string> Shown(Object& parent) {
     std::vector<std::string> out;
     for (const auto& child : parent.children())
@@ -242,7 +244,7 @@ TEST_F(MenuTest, StraightFromTheCallTheSeventhEpisodeIsKeptAndThePhotographPlays
 struct Ending {
   const char* what;
   std::vector<int> achieved;
-  std::vector<int> lines;  // the lines that come up, in order
+  std::vector<int> lines;            // the lines that come up, in order
   std::vector<std::string> figures;  // the figures shown at the end
   bool photo;
 };
