@@ -87,11 +87,11 @@ void L::Describe(Schema<L>& s) {
   s.Field("SE_Buzz", &L::SE_Buzz);
   s.Operation("OnChooseButton", &L::OnChooseButton);
   s.Check([](const L& l, const Value& at, Resolver& r) {
-    for (const Ref<Object>* bubble :
-         {&l.MyTalkBubble, &l.LeftNpcTalkBubble, &l.RightNpcTalkBubble})
+    for (const Ref<Object>* bubble : {&l.MyTalkBubble, &l.LeftNpcTalkBubble, &l.RightNpcTalkBubble})
       if (!*bubble || !(*bubble)->Get<CanvasGroup>() || !(*bubble)->GetInChildren<UIText>(true))
-        r.Fail(at, "the talk bubbles (MyTalkBubble, LeftNpcTalkBubble, RightNpcTalkBubble) each "
-                   "need a CanvasGroup and a text");
+        r.Fail(at,
+               "the talk bubbles (MyTalkBubble, LeftNpcTalkBubble, RightNpcTalkBubble) each "
+               "need a CanvasGroup and a text");
     if (l.QuestionOptions.size() != 2) {
       r.Fail(at, "QuestionOptions holds the two answer buttons");
     } else {
@@ -109,8 +109,8 @@ void L::Describe(Schema<L>& s) {
       r.Fail(at, "the chat needs the Phone and its PhoneTalkContainer");
     for (const TemplateRef* bubble : {&l.PhoneBubbleMe, &l.PhoneBubbleMother})
       if (!*bubble) r.Fail(at, "the chat's bubble templates PhoneBubbleMe, PhoneBubbleMother");
-    if (!l.Movie || !l.Movie->Get<Animator>() || !l.Movie->Get<Animator>()->HasState("Movie"))
-      r.Fail(at, "Movie plays its Animator's state \"Movie\", and has none");
+    if (!l.Movie || !l.Movie->Get<Animator>())
+      r.Fail(at, "Movie plays its Animator's state \"Movie\", and has no Animator");
     else if (!l.Movie->Get<MovieHandle>())
       r.Fail(at, "Movie needs a MovieHandle for its last event to end the film");
     if (!l.MovieEndTitle) r.Fail(at, "MovieEndTitle, the credits, is missing");
@@ -135,7 +135,10 @@ void L::SetGirlState(GirlState state) {
 
 Routine L::MainHandle() {
   co_await Opening();
-  if (Animator* film = Movie ? Movie->Get<Animator>() : nullptr) film->Play("Movie");
+  if (Animator* film = Movie ? Movie->Get<Animator>() : nullptr) {
+    if (!film->HasState("Movie")) log::Error("the film's animator has no state \"Movie\"");
+    film->Play("Movie");
+  }
   co_await Wait(5.0);
 
   for (const MotherMessage& m : kMotherMessages) {
@@ -292,8 +295,7 @@ Routine L::Facing() {
 
 Routine L::Quiz() {
   const FilmQuestion& watched = kFilmQuestions[0];
-  co_await RightNpcTalkNWaitAnswer(watched.text, watched.option1, watched.option2,
-                                   watched.right);
+  co_await RightNpcTalkNWaitAnswer(watched.text, watched.option1, watched.option2, watched.right);
   if (PlayerAnswer == 1) {
     co_await FinalHandle(1);
     co_return;

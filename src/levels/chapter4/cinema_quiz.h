@@ -54,9 +54,9 @@ class LevelCtrl4_5 : public Chapter4Level {
   static void Describe(Schema<LevelCtrl4_5>& s);
   LevelCtrl4_5();
 
-  Ref<Object> MyTalkBubble;        // his own lines
-  Ref<Object> LeftNpcTalkBubble;   // hers while he still faces the screen
-  Ref<Object> RightNpcTalkBubble;  // hers once he has turned to her
+  Ref<Object> MyTalkBubble;                  // his own lines
+  Ref<Object> LeftNpcTalkBubble;             // hers while he still faces the screen
+  Ref<Object> RightNpcTalkBubble;            // hers once he has turned to her
   std::vector<Ref<Object>> QuestionOptions;  // the two answer buttons, each with a child "Text"
   Ref<Object> QuestionOptionsCanvas;         // the answer panel, with its canvas group
   Ref<Object> Girl_Normal, Girl_Smile, Girl_Irony, Girl_Unhappy, Girl_Surpise;

@@ -46,8 +46,9 @@ class CinemaTest : public ::testing::Test {
     gc.isGyro = gyro;
     gc.IsLevel45Honest = gc.IsLevel45Success = false;
     gc.Chapter4_MaxLevel = 0;
-    const char* bubble = "name: Bubble\nchildren:\n  - name: bubble\n    children:\n"
-                         "      - {name: Text, UIText: {}}\n";
+    const char* bubble =
+        "name: Bubble\nchildren:\n  - name: bubble\n    children:\n"
+        "      - {name: Text, UIText: {}}\n";
     me.emplace("PhoneBubbleMe", *ParseYaml(bubble, "test", nullptr));
     mother.emplace("PhoneBubbleMother", *ParseYaml(bubble, "test", nullptr));
 
@@ -181,10 +182,10 @@ TEST_F(CinemaTest, AnsweringHonestlyAfterTheFilmAndTheChat) {
   }
   ASSERT_TRUE(Until([&] { return level->isPhoneDone; }));
   EXPECT_EQ(level->Phone->transform().localPosition(), level->phoneIdlePos1);
-  EXPECT_EQ(Chat(), (std::vector<std::string>{"吃了吗？", "还没吃呢", "最近忙吗？", "嗯，是挺忙的",
-                                              "多忙也要注意身体呀", "嗯，妈，我知道了",
-                                              "现在在外面？", "嗯，在外面", "和女孩子一起？",
-                                              "嗯，对...", "那就先不聊了", "下次带回来让妈瞧瞧呀！"}));
+  EXPECT_EQ(Chat(), (std::vector<std::string>{
+                        "吃了吗？", "还没吃呢", "最近忙吗？", "嗯，是挺忙的", "多忙也要注意身体呀",
+                        "嗯，妈，我知道了", "现在在外面？", "嗯，在外面", "和女孩子一起？",
+                        "嗯，对...", "那就先不聊了", "下次带回来让妈瞧瞧呀！"}));
 
   Object* button = t.app.Find("TurnCanvas/TurnRight");
   FilmEnds();
@@ -272,8 +273,9 @@ TEST_F(CinemaTest, SheRemindsHimEveryTenSecondsUntilHeTurns) {
   ASSERT_TRUE(Until([&] { return level->IsCanTurn; }));
   said.clear();
   Seconds(10 + 3.8 + 10 + 3.8 + 10 + 1);
-  EXPECT_EQ(said, (std::vector<std::string>{"HerLeft: 转过来看着我呀", "HerLeft: 再不看我可要生气了",
-                                            "HerLeft: 再不看我可要生气了"}));
+  EXPECT_EQ(said,
+            (std::vector<std::string>{"HerLeft: 转过来看着我呀", "HerLeft: 再不看我可要生气了",
+                                      "HerLeft: 再不看我可要生气了"}));
   Turn();
   Seconds(12);
   EXPECT_EQ(said.size(), 3u + 1) << "her question, and no more reminders";
