@@ -167,8 +167,8 @@ void PlayChapter4Cinema(Driver& d, int endType) {
       d.Shot("chapter4-cinema-caught");
     }
   }
-  WaitForLine(d, "Canvas/HerBubbleFacing", endType == 0 ? "算了，我们去吃火锅吧" : "我饿了，我们去吃火锅吧",
-              16s);
+  WaitForLine(d, "Canvas/HerBubbleFacing",
+              endType == 0 ? "算了，我们去吃火锅吧" : "我饿了，我们去吃火锅吧", 16s);
   d.Shot("chapter4-cinema-hot-pot");
   d.Expect(!d.Visible("Canvas/Answers"), "no question after her last line");
   d.WaitUntil("the cinema going dark", 10s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") > 0; });
