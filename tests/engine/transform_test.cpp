@@ -40,5 +40,19 @@ TEST(Transform, RotatesInItsOwnOrTheWorldsAxes) {
   ExpectNear(p.transform().up(), {1, 0, 0});
 }
 
+// Moving a child to another place among its siblings keeps it under its parent.
+TEST(Transform, ASiblingIndexReordersChildrenUnderTheSameParent) {
+  test::TestApp t;
+  Object& list = t.app.CreateObject("List");
+  Object& a = t.app.CreateObject("A", &list);
+  Object& b = t.app.CreateObject("B", &list);
+  b.SetSiblingIndex(0);
+  ASSERT_EQ(list.children().size(), 2u);
+  EXPECT_EQ(list.children()[0].get(), &b);
+  EXPECT_EQ(list.children()[1].get(), &a);
+  EXPECT_EQ(b.parent(), &list);
+  EXPECT_EQ(list.Find("B"), &b);
+}
+
 }  // namespace
 }  // namespace sg

@@ -33,6 +33,13 @@ void PlayPlatformer(Driver& d, const std::string& root, bool win);
 // farewell he presses it and watches the park, and answers all four right; else he keeps his
 // eyes on the sheet and gets the second one wrong. Ends when the black covers the desk.
 void PlayChapter4Homework(Driver& d, bool lookUp);
+// Age twenty-four, the cinema, with the turn button (no gyroscope): answers his mother's five
+// messages while the film plays, turns to his girlfriend once she has spoken after the film, and
+// ends as `endType` says: 1 owns up that he did not watch; 2 claims he did and answers all five
+// of her questions right (taking a picture of each of the film's clue cards on the way); 0
+// claims he did, tells his mother he is alone, waits for her first reminder and gets the third
+// question wrong. Ends when the black covers the cinema, with the chapter saved at five.
+void PlayChapter4Cinema(Driver& d, int endType);
 
 // The chapter's menu, once out of the black: presses the start button and waits for the list of
 // years.

@@ -83,9 +83,11 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-  std::unique_ptr<Object> self = parent_ ? parent_->DetachChild(*this) : scene_->DetachRoot(*this);
-  if (parent_)
-    parent_->AdoptChild(std::move(self), index);
+  // Detaching clears parent_: the parent is taken first, or the object would become a root.
+  Object* parent = parent_;
+  std::unique_ptr<Object> self = parent ? parent->DetachChild(*this) : scene_->DetachRoot(*this);
+  if (parent)
+    parent->AdoptChild(std::move(self), index);
   else
     scene_->AdoptRoot(std::move(self), index);
 }

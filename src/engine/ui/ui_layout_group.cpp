@@ -24,8 +24,10 @@ float CrossAnchor(float a) { return a >= 0.75f ? 1.0f : a >= 0.25f ? 0.5f : 0.0f
 
 void UILayoutGroup::ApplyLayout() {
   bool column = direction != "horizontal";
+  // A chat kept newest first grows from the bottom: the first child stands lowest.
+  bool up = direction == "up";
   float left = padding.x, right = padding.y, top = padding.z, bottom = padding.w;
-  float along = column ? top : left;
+  float along = up ? bottom : column ? top : left;
   bool first = true;
   for (auto& child : object().children()) {
     if (!child->activeSelf()) continue;
@@ -36,10 +38,14 @@ void UILayoutGroup::ApplyLayout() {
     glm::vec2 scale(child->transform().localScale());
     if (column) {
       float a = stretchAcross ? 0.0f : CrossAnchor(r->anchorMin.x);
-      r->anchorMin = {a, 1};
-      r->anchorMax = {stretchAcross ? 1.0f : a, 1};
-      r->pivot = {a, 1};
-      r->anchoredPosition = {a == 0 ? left : a == 1 ? -right : (left - right) / 2, -along};
+      float edge = up ? 0.0f : 1.0f;
+      r->anchorMin = {a, edge};
+      r->anchorMax = {stretchAcross ? 1.0f : a, edge};
+      r->pivot = {a, edge};
+      r->anchoredPosition = {a == 0   ? left
+                             : a == 1 ? -right
+                                      : (left - right) / 2,
+                             up ? along : -along};
       if (stretchAcross) r->sizeDelta.x = -(left + right);
       along += r->sizeDelta.y * scale.y;
     } else {
@@ -52,7 +58,7 @@ void UILayoutGroup::ApplyLayout() {
       along += r->sizeDelta.x * scale.x;
     }
   }
-  along += column ? bottom : right;
+  along += up ? top : column ? bottom : right;
   if (!fitContent) return;
   UIRect* own = object().Get<UIRect>();
   if (!own) return;

@@ -12,7 +12,9 @@ namespace sg {
 
 class UILayoutGroup : public Component, public UILayoutController {
  public:
-  std::string direction = "vertical";  // "vertical" (top down) or "horizontal" (left to right)
+  // "vertical" (top down), "up" (bottom up: the first child lowest) or "horizontal" (left to
+  // right)
+  std::string direction = "vertical";
   float spacing = 0;
   glm::vec4 padding{0};        // left, right, top, bottom
   bool stretchAcross = false;  // children take the whole width (column) or height (row)

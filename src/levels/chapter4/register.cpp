@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_info.h"
 #include "levels/chapter4/chapter4_menu.h"
+#include "levels/chapter4/cinema_quiz.h"
 #include "levels/chapter4/entry_screen.h"
 #include "levels/chapter4/homework_quiz.h"
 #include "levels/chapter4/hospital_call.h"
@@ -27,6 +28,8 @@ void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<ConsoleKeys>("ConsoleKeys");
   r.Add<LevelCtrl4_3>("LevelCtrl4_3");
   r.Add<LevelCtrl4_Menu>("LevelCtrl4_Menu");
+  r.Add<LevelCtrl4_5>("LevelCtrl4_5");
+  r.Add<MovieHandle>("MovieHandle");
 }
 
 }  // namespace sg

@@ -174,6 +174,18 @@ TEST(UILayoutGroup, StacksChildrenAndFitsItsContent) {
   ui.canvas->Layout();
   EXPECT_FLOAT_EQ(PlaceUI(b).rect.min.x, 20 + 150 + 10);
   EXPECT_FLOAT_EQ(r.sizeDelta.x, 20 + 150 + 10 + 90 + 20);
+
+  // Bottom up, the first child lowest: a chat whose newest line is its first child.
+  layout.direction = "up";
+  layout.stretchAcross = true;
+  a.Get<UIRect>()->sizeDelta = {0, 100};
+  b.Get<UIRect>()->sizeDelta = {0, 60};
+  ui.canvas->Layout();
+  EXPECT_FLOAT_EQ(r.sizeDelta.y, 40 + 100 + 10 + 60 + 30);
+  ScreenRect box = PlaceUI(list).rect;
+  EXPECT_FLOAT_EQ(PlaceUI(a).rect.min.y, box.min.y + 40);
+  EXPECT_FLOAT_EQ(PlaceUI(b).rect.min.y, box.min.y + 40 + 100 + 10);
+  EXPECT_FLOAT_EQ(PlaceUI(b).rect.max().y, box.max().y - 30);
 }
 
 TEST(UIFitToText, ChatBubblesTakeTheirTextsSizeAndTheirSide) {
