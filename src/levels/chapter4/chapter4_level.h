@@ -65,8 +65,9 @@ class Chapter4Level : public Component {
 
   void UpdateCamera();
   // Turns to the second view, plays what the level shows there, and (for levels that turn
-  // back) turns back to the first and lets the player look around again.
-  Routine RotateCameraToPos(glm::quat from, glm::quat to);
+  // back) turns back to the first and lets the player look around again. A level whose turn
+  // begins with steps of its own before the camera moves stages the whole turn itself.
+  virtual Routine RotateCameraToPos(glm::quat from, glm::quat to);
   void UpdateGyroPos();
 
   void OnButtonTurn();

@@ -9,6 +9,7 @@
 #include "levels/chapter4/platformer/platform_controller.h"
 #include "levels/chapter4/platformer/platformer_game.h"
 #include "levels/chapter4/platformer/simple_player.h"
+#include "levels/chapter4/volume_lesson.h"
 
 namespace sg {
 
@@ -25,6 +26,7 @@ void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<Level42_PlatformerController>("Level42_PlatformerController");
   r.Add<ConsoleKeys>("ConsoleKeys");
   r.Add<LevelCtrl4_3>("LevelCtrl4_3");
+  r.Add<LevelCtrl4_4>("LevelCtrl4_4");
 }
 
 }  // namespace sg
