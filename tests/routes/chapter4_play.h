@@ -29,4 +29,11 @@ void PlayPlatformer(Driver& d, const std::string& root, bool win);
 // eyes on the sheet and gets the second one wrong. Ends when the black covers the desk.
 void PlayChapter4Homework(Driver& d, bool lookUp);
 
+// Age twenty-two, the code and the volume lesson, with the turn button (no gyroscope). He types
+// two lines, one key wrong; his mother asks about her phone. `teach`: he turns to her with the
+// button and raises the volume with + and lowers it with - as she asks; else she tries herself.
+// `finish`: he types every line ("可算忙完了..."); else he types on slowly, wrong every other key,
+// until the time is up. Ends when the black covers the desk, the results saved.
+void PlayChapter4Volume(Driver& d, bool teach, bool finish);
+
 }  // namespace sg

@@ -78,8 +78,8 @@ void LevelCtrl4_4::Describe(Schema<LevelCtrl4_4>& s) {
     // mother asks once two lines are done.
     if (l.codes.size() < 2) r.Fail(at, "codes needs at least two lines of digits");
     for (const std::string& line : l.codes)
-      if (line.empty() || !std::all_of(line.begin(), line.end(),
-                                       [](char c) { return c >= '0' && c <= '9'; }))
+      if (line.empty() ||
+          !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
         r.Fail(at, "each line of codes is decimal digits only, and \"" + line + "\" is not");
     if (l.QuestionOptions.size() != 10) r.Fail(at, "the keypad needs ten keys, 0 to 9");
     for (const Ref<Object>& key : l.QuestionOptions)
@@ -93,8 +93,8 @@ void LevelCtrl4_4::Describe(Schema<LevelCtrl4_4>& s) {
         r.Fail(at, "the monitor's CodeObj and RequireObj each need a UIText");
     if (!l.AllDoneTextObj) r.Fail(at, "AllDoneTextObj, shown when every line is typed, is missing");
     if (!l.TimeCage) r.Fail(at, "TimeCage, the slider of the time left, is missing");
-    for (const Ref<Object>* bubble : {&l.LeftMyTalkBubble, &l.LeftNpcTalkBubble,
-                                      &l.RightMyTalkBubble, &l.RightNpcTalkBubble})
+    for (const Ref<Object>* bubble :
+         {&l.LeftMyTalkBubble, &l.LeftNpcTalkBubble, &l.RightMyTalkBubble, &l.RightNpcTalkBubble})
       if (!*bubble || !(*bubble)->Get<CanvasGroup>())
         r.Fail(at, "a talk bubble fades by its CanvasGroup, and has none");
     for (const Ref<Object>* pose : {&l.Mother1, &l.Mother2, &l.Mother3_1, &l.Mother3_2})

@@ -27,16 +27,16 @@ class LevelCtrl4_4 : public Chapter4Level {
   static void Describe(Schema<LevelCtrl4_4>& s);
   LevelCtrl4_4();
 
-  Ref<Object> LeftMyTalkBubble, LeftNpcTalkBubble;    // his and her bubbles at the desk
-  Ref<Object> RightMyTalkBubble, RightNpcTalkBubble;  // and facing her
-  std::vector<Ref<Object>> QuestionOptions;           // the keypad: element d types digit d
-  Ref<Object> QuestionOptionsCanvas;                  // the keypad's panel
-  Ref<Object> Mark_Wrong;                             // the cross over a wrongly pressed key
-  Ref<Object> CodeObj;                                // the line on the monitor
-  Ref<Object> RequireObj;                             // how many lines are left
-  Ref<Object> AllDoneTextObj;                         // shown once every line is typed
-  Ref<UISlider> TimeCage;                             // the time left, from 1 to 0
-  std::vector<std::string> codes;                     // the lines, in typing order
+  Ref<Object> LeftMyTalkBubble, LeftNpcTalkBubble;     // his and her bubbles at the desk
+  Ref<Object> RightMyTalkBubble, RightNpcTalkBubble;   // and facing her
+  std::vector<Ref<Object>> QuestionOptions;            // the keypad: element d types digit d
+  Ref<Object> QuestionOptionsCanvas;                   // the keypad's panel
+  Ref<Object> Mark_Wrong;                              // the cross over a wrongly pressed key
+  Ref<Object> CodeObj;                                 // the line on the monitor
+  Ref<Object> RequireObj;                              // how many lines are left
+  Ref<Object> AllDoneTextObj;                          // shown once every line is typed
+  Ref<UISlider> TimeCage;                              // the time left, from 1 to 0
+  std::vector<std::string> codes;                      // the lines, in typing order
   Ref<Object> Mother1, Mother2, Mother3_1, Mother3_2;  // her four poses
   Ref<Object> EarPhone;
   Ref<AudioSource> EarPhoneMusic, TypingSE, NoSE;

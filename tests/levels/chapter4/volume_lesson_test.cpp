@@ -226,8 +226,9 @@ TEST_F(VolumeLessonTest, NoTurnSheTriesHerselfAndTheWorkDoneEnding) {
   EXPECT_TRUE(said.empty());
   TypeLine(1);
   ThroughTheRequest();
-  EXPECT_EQ(said, (std::vector<std::string>{"LeftNpc: 儿啊，我手机没声音了", "LeftNpc: 要怎么调回来？",
-                                            "LeftMy: 按音量键调节就行了", "LeftNpc: 好..."}));
+  EXPECT_EQ(said,
+            (std::vector<std::string>{"LeftNpc: 儿啊，我手机没声音了", "LeftNpc: 要怎么调回来？",
+                                      "LeftMy: 按音量键调节就行了", "LeftNpc: 好..."}));
   EXPECT_TRUE(button->activeSelf()) << "offered once she has said 好...";
   TypeLine(2);
   EXPECT_TRUE(level->isWorkDone);
@@ -238,8 +239,8 @@ TEST_F(VolumeLessonTest, NoTurnSheTriesHerselfAndTheWorkDoneEnding) {
   EXPECT_FALSE(button->activeSelf());
   Run(3 * 3.8 + 4 + 3.5);
   EXPECT_EQ(std::vector<std::string>(said.begin() + 4, said.end()),
-            (std::vector<std::string>{"LeftNpc: 嗯...", "LeftNpc: 你先忙吧", "LeftNpc: 我自己再试试",
-                                      "LeftMy: 可算忙完了..."}));
+            (std::vector<std::string>{"LeftNpc: 嗯...", "LeftNpc: 你先忙吧",
+                                      "LeftNpc: 我自己再试试", "LeftMy: 可算忙完了..."}));
   EXPECT_FALSE(level->IsTurned);
   EXPECT_TRUE(GameController::instance().IsLevel44WorkSuccess);
   EXPECT_FALSE(GameController::instance().IsLevel44Success);
@@ -269,7 +270,7 @@ TEST_F(VolumeLessonTest, TheLessonWaitsForARealRiseAndFall) {
   EXPECT_EQ(std::vector<std::string>(said.begin() + long(asked_before), said.end()),
             (std::vector<std::string>{"RightNpc: 用你手机示范一次我看看？",
                                       "RightNpc: 按哪个键能调大音量啊？"}));
-  Volume().StepUp();  // back to where it was, but above the lowered mark
+  Volume().StepUp();             // back to where it was, but above the lowered mark
   Run(2.3 + 2 + 3 * 3.8 + 0.5);  // her line ends, she copies it, three lines
   EXPECT_TRUE(Said("RightNpc: 这样吗？"));
   EXPECT_TRUE(Said("RightMy: 然后按这个能把音量降低"));
