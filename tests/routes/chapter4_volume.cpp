@@ -120,7 +120,8 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
   d.Wait(0.2s);
   d.Expect(ReadCode(d).typed == 0, "the second line shows untinted");
   TypeOne(d, false, 300ms);
-  d.Wait(0.2s);
+  // He stretches, the phone tilting left and up as far as the look-around goes.
+  d.Tilt({-0.9f, 0.7f, 0}, 1s);
   d.Shot("chapter4-volume-typing");
   TypeLine(d, finish ? -1 : 2);
   d.WaitUntil("his mother asks about her phone", 3s,
@@ -132,6 +133,9 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
   if (teach) {
     d.Shot("chapter4-volume-turn-button");
     d.Tap("TurnCanvas/TurnRight");
+    d.WaitUntil("the keypad put away", 3s, [&] { return !d.Visible("Canvas/Keypad"); });
+    d.Wait(2.7s);  // the earphone out, a breath, and halfway round to her
+    d.Shot("chapter4-volume-turning");
     d.WaitUntil("facing her, he offers to show her", 10s,
                 [&] { return Says(d, "MyBubbleNear", "妈，我来示范一遍吧"); });
     d.Expect(!d.Visible("Canvas/Keypad"), "the keypad put away while he faces her");
@@ -143,16 +147,14 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
     d.Key("+");
     d.Wait(0.3s);
     d.Shot("chapter4-volume-louder");
-    d.WaitUntil("she tries it herself", 10s,
-                [&] { return Says(d, "MumBubbleNear", "这样吗？"); });
+    d.WaitUntil("she tries it herself", 10s, [&] { return Says(d, "MumBubbleNear", "这样吗？"); });
     d.Shot("chapter4-volume-like-this");
     d.WaitUntil("he shows her the other key", 12s,
                 [&] { return Says(d, "MyBubbleNear", "然后按这个能把音量降低"); });
     d.WaitUntil("his line done", 5s, [&] { return AlphaOf(d, "Canvas/MyBubbleNear") == 0; });
     d.Wait(1s);  // she looks at her phone, and he presses the key on his
     d.Key("-");
-    d.WaitUntil("she has got it", 10s,
-                [&] { return Says(d, "MumBubbleNear", "我想我学会了"); });
+    d.WaitUntil("she has got it", 10s, [&] { return Says(d, "MumBubbleNear", "我想我学会了"); });
     d.Shot("chapter4-volume-learned");
     d.WaitUntil("back at the desk, the keypad out again", 25s,
                 [&] { return AlphaOf(d, "Canvas/Keypad") == 1 && d.Visible("Canvas/Keypad"); });
@@ -160,8 +162,7 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
   } else {
     d.WaitUntil("the turn button gone after six seconds", 7s,
                 [&] { return !d.Visible("TurnCanvas/TurnRight"); });
-    d.WaitUntil("she will try herself", 12s,
-                [&] { return Says(d, "MumBubble", "我自己再试试"); });
+    d.WaitUntil("she will try herself", 12s, [&] { return Says(d, "MumBubble", "我自己再试试"); });
     d.Shot("chapter4-volume-alone");
   }
 
@@ -183,8 +184,7 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
               [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
   d.Expect(d.scene() == "level4-4", "the black before the next scene");
   ExpectSavedInt(d, "Chapter4_MaxLevel", 4);
-  if (teach && finish)
-    ExpectSome(d, "Achievement", {25, 26}, {});
+  if (teach && finish) ExpectSome(d, "Achievement", {25, 26}, {});
   if (!teach && !finish) {
     // Nothing earned here; a fresh device may have no achievements saved at all.
     std::string got = d.SavedString("Achievement");

@@ -65,9 +65,8 @@ class Chapter4Level : public Component {
 
   void UpdateCamera();
   // Turns to the second view, plays what the level shows there, and (for levels that turn
-  // back) turns back to the first and lets the player look around again. A level whose turn
-  // begins with steps of its own before the camera moves stages the whole turn itself.
-  virtual Routine RotateCameraToPos(glm::quat from, glm::quat to);
+  // back) turns back to the first and lets the player look around again.
+  Routine RotateCameraToPos(glm::quat from, glm::quat to);
   void UpdateGyroPos();
 
   void OnButtonTurn();
@@ -117,6 +116,9 @@ class Chapter4Level : public Component {
   void SetCanTurn(bool on);
   // Steps at the moment the turn begins (a level drops what the finger holds, say).
   virtual void OnTurnBegins() {}
+  // The turn itself, started when it fires: RotateCameraToPos, unless the level stages a turn
+  // of its own (with steps before the camera moves, say).
+  virtual Routine StageTurn(glm::quat from, glm::quat to) { return RotateCameraToPos(from, to); }
   // What the level shows facing the second view; the camera turns back when it ends.
   virtual Routine Facing();
   virtual bool TurnsBack() const { return true; }

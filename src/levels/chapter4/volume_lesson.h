@@ -56,7 +56,9 @@ class LevelCtrl4_4 : public Chapter4Level {
 
   void SpecialStart() override;
   Routine MainHandle() override;
-  Routine RotateCameraToPos(glm::quat from, glm::quat to) override;
+  // The lesson: the keypad and his music put away, the turn to her, the volume up and down,
+  // and back to the desk.
+  Routine RotateCameraToPos(glm::quat from, glm::quat to);
 
   Routine StartPlayerType();
   void OnChooseButton(int id);
@@ -80,6 +82,7 @@ class LevelCtrl4_4 : public Chapter4Level {
  protected:
   void LevelUpdate() override { UpdateTime(); }
   void OnTurnBegins() override;
+  Routine StageTurn(glm::quat from, glm::quat to) override { return RotateCameraToPos(from, to); }
 
  private:
   int LinesFinished() const { return int(codes.size()) - NeedNum; }
