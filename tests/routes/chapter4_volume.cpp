@@ -159,6 +159,7 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
     d.WaitUntil("back at the desk, the keypad out again", 25s,
                 [&] { return AlphaOf(d, "Canvas/Keypad") == 1 && d.Visible("Canvas/Keypad"); });
     d.Expect(!d.Visible("TurnCanvas/TurnRight"), "no second turn");
+    d.Shot("chapter4-volume-back");
   } else {
     d.WaitUntil("the turn button gone after six seconds", 7s,
                 [&] { return !d.Visible("TurnCanvas/TurnRight"); });
