@@ -49,4 +49,11 @@ void OpenChapter4Episodes(Driver& d);
 // Pictures are named after `shots`.
 void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots);
 
+// Age twenty-two, the code and the volume lesson, with the turn button (no gyroscope). He types
+// two lines, one key wrong; his mother asks about her phone. `teach`: he turns to her with the
+// button and raises the volume with + and lowers it with - as she asks; else she tries herself.
+// `finish`: he types every line ("可算忙完了..."); else he types on slowly, wrong every other key,
+// until the time is up. Ends when the black covers the desk, the results saved.
+void PlayChapter4Volume(Driver& d, bool teach, bool finish);
+
 }  // namespace sg

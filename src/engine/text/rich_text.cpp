@@ -1,13 +1,19 @@
 #include "engine/text/rich_text.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace sg {
 namespace {
 // The zero-width word joiner: placed after "<" it keeps a tag from being read as one.
 constexpr const char* kJoiner = "\u2060";
 
+// A colour by #rrggbb, #rrggbbaa or the plain names white and black.
 std::optional<glm::vec4> ParseColour(const std::string& s) {
+  static const std::pair<const char*, glm::vec4> kNamed[] = {{"white", {1, 1, 1, 1}},
+                                                             {"black", {0, 0, 0, 1}}};
+  for (const auto& [name, colour] : kNamed)
+    if (s == name) return colour;
   if (s.size() != 7 && s.size() != 9) return std::nullopt;
   if (s[0] != '#') return std::nullopt;
   char* end = nullptr;

@@ -178,7 +178,7 @@ void Chapter4Level::UpdateCamera() {
     isTurnButtonOn = false;
     OnTurnBegins();
     glm::quat from = camera ? camera->rotation() : glm::quat(1, 0, 0, 0);
-    StartRoutine(RotateCameraToPos(from, glm::quat(glm::radians(cameraPos2))));
+    StartRoutine(StageTurn(from, glm::quat(glm::radians(cameraPos2))));
     return;
   }
   glm::vec2 angles = LookAngles(mGyroRotationX, mGyroRotationY, look);

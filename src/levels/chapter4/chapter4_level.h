@@ -116,6 +116,9 @@ class Chapter4Level : public Component {
   void SetCanTurn(bool on);
   // Steps at the moment the turn begins (a level drops what the finger holds, say).
   virtual void OnTurnBegins() {}
+  // The turn itself, started when it fires: RotateCameraToPos, unless the level stages a turn
+  // of its own (with steps before the camera moves, say).
+  virtual Routine StageTurn(glm::quat from, glm::quat to) { return RotateCameraToPos(from, to); }
   // What the level shows facing the second view; the camera turns back when it ends.
   virtual Routine Facing();
   virtual bool TurnsBack() const { return true; }

@@ -11,6 +11,7 @@
 #include "levels/chapter4/platformer/platform_controller.h"
 #include "levels/chapter4/platformer/platformer_game.h"
 #include "levels/chapter4/platformer/simple_player.h"
+#include "levels/chapter4/volume_lesson.h"
 
 namespace sg {
 
@@ -30,6 +31,7 @@ void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<LevelCtrl4_Menu>("LevelCtrl4_Menu");
   r.Add<LevelCtrl4_5>("LevelCtrl4_5");
   r.Add<MovieHandle>("MovieHandle");
+  r.Add<LevelCtrl4_4>("LevelCtrl4_4");
 }
 
 }  // namespace sg
