@@ -49,6 +49,12 @@ void TurnAndDrink(Driver& d, bool sheIsThere) {
   d.Shot(sheIsThere ? "chapter4-soup-turn-button" : "chapter4-soup-bowl-left");
   d.Tap("TurnCanvas/TurnRight");
   d.Expect(!d.Visible("TurnCanvas/TurnRight"), "the turn button goes as he turns");
+  d.Wait(0.9s);
+  d.Shot("chapter4-soup-turning");
+  if (!sheIsThere) {
+    d.Wait(1.5s);
+    d.Shot("chapter4-soup-bowl-alone");
+  }
   if (sheIsThere) {
     WaitForLine(d, "MyBubble", "谢谢妈", 5s);
     d.Shot("chapter4-soup-thanks");
@@ -86,7 +92,7 @@ void PlayChapter4Soup(Driver& d, bool turnToMum, bool win) {
     for (int i = 0; i < 3; ++i) d.Tap("Console/Keys/Button_right");
     d.Tap("Console/Keys/Button_a");
   }
-  d.Wait(1s);
+  d.Wait(keys ? 0.3s : 1s);
   d.Shot("chapter4-soup-playing");
   PressPause(d, keys);
   d.WaitUntil("the game paused", 1s, [&] { return d.Visible(kGame + "/PauseScreen"); });

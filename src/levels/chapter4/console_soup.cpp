@@ -32,8 +32,7 @@ constexpr float kPressDepth = 0.15f;
 // The keys for each button, as the scene's key help shows them.
 constexpr std::initializer_list<const char*> kLeftKeys = {"left", "a"}, kRightKeys = {"right", "d"},
                                              kAKeys = {"space", "z", "up", "w"}, kBKeys = {"x"},
-                                             kStartKeys = {"return", "p"},
-                                             kSelectKeys = {"tab"};
+                                             kStartKeys = {"return", "p"}, kSelectKeys = {"tab"};
 
 bool AnyHeld(const Input& in, std::initializer_list<const char*> keys) {
   return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return in.GetKey(k); });
@@ -111,7 +110,8 @@ void L::Describe(Schema<L>& s) {
     if (!l.Button_Direction || !l.Button_Direction->Get<Animator>())
       r.Fail(at, "Button_Direction rocks by its Animator (\"Idle\", \"Left\", \"Right\")");
     for (const Ref<Object>* button : {&l.Button_A, &l.Button_B, &l.Button_Start, &l.Button_Select})
-      if (!*button) r.Fail(at, "the console needs its Button_A, Button_B, Button_Start, Button_Select");
+      if (!*button)
+        r.Fail(at, "the console needs its Button_A, Button_B, Button_Start, Button_Select");
     std::vector<std::string> missing = {"Button_left", "Button_right", "Button_a",
                                         "Button_b",    "Button_pause", "Button_select"};
     // The scene's objects, loaded but not yet started.

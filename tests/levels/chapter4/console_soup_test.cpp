@@ -32,8 +32,9 @@ struct Place {
   glm::vec3 at;
 };
 const std::vector<Place> kButtons = {
-    {"Button_left", {-3, -3, 0}}, {"Button_right", {-1.5f, -3, 0}}, {"Button_a", {3, -3, 0}},
-    {"Button_b", {1.5f, -3, 0}},  {"Button_pause", {3, -5, 0}},     {"Button_select", {1.5f, -5, 0}},
+    {"Button_left", {-3, -3, 0}}, {"Button_right", {-1.5f, -3, 0}},
+    {"Button_a", {3, -3, 0}},     {"Button_b", {1.5f, -3, 0}},
+    {"Button_pause", {3, -5, 0}}, {"Button_select", {1.5f, -5, 0}},
 };
 
 class ConsoleSoupTest : public ::testing::Test {
@@ -52,9 +53,9 @@ class ConsoleSoupTest : public ::testing::Test {
     Object& hub = t.app.CreateObject("Hub");
     hub.Add<MyEventManager>();
     for (const char* name : {"OnButton", "OnPause"})
-      MyEventManager::StartListening(
-          name, ListenHandler{Ref<Component>(hub.Get<MyEventManager>()), name,
-                              [this, name] { heard.emplace_back(name); }});
+      MyEventManager::StartListening(name,
+                                     ListenHandler{Ref<Component>(hub.Get<MyEventManager>()), name,
+                                                   [this, name] { heard.emplace_back(name); }});
     Object& turn = t.app.CreateObject("TurnCanvas");
     t.app.CreateObject("TurnRight", &turn).SetActive(false);
     for (const Place& p : kButtons) {
