@@ -34,8 +34,10 @@ constexpr std::initializer_list<const char*> kLeftKeys = {"left", "a"}, kRightKe
                                              kAKeys = {"space", "z", "up", "w"}, kBKeys = {"x"},
                                              kStartKeys = {"return", "p"}, kSelectKeys = {"tab"};
 
+// Held, or pressed this frame: a key let go in the frame it went down still pressed its button.
 bool AnyHeld(const Input& in, std::initializer_list<const char*> keys) {
-  return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return in.GetKey(k); });
+  return std::any_of(keys.begin(), keys.end(),
+                     [&](const char* k) { return in.GetKey(k) || in.GetKeyDown(k); });
 }
 bool AnyDown(const Input& in, std::initializer_list<const char*> keys) {
   return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return in.GetKeyDown(k); });

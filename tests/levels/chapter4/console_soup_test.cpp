@@ -246,6 +246,12 @@ TEST_F(ConsoleSoupTest, AKeyIsAFingerOnItsButton) {
   t.input.KeyUp("z");
   Frames(1);
   EXPECT_EQ(input->direction, glm::vec2(0, 0));
+  // A quick tap, down and up before the frame reads it, still presses the button.
+  heard.clear();
+  t.input.KeyDown("p");
+  t.input.KeyUp("p");
+  Frames(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"OnPause", "OnButton"}));
 }
 
 TEST_F(ConsoleSoupTest, TurningInHerFiveSecondsThanksHerAndSheDoesNotLeaveTheBowl) {
