@@ -127,6 +127,12 @@ void L::Describe(Schema<L>& s) {
 
 // ---- Start and the frame
 
+void L::gyroInit() {
+  log::Info("0");
+  Chapter4Level::gyroInit();
+  if (!GameController::instance().isGyro) log::Info("1");  // the turn buttons are set up
+}
+
 void L::SpecialStart() {
   MyEventManager::StartListening("GameOver", Listen(this, &L::OnGameOver));
   MyEventManager::StartListening("GameClear", Listen(this, &L::OnGameClear));

@@ -56,6 +56,7 @@ class LevelCtrl4_2 : public Chapter4Level {
   glm::vec3 ButtonAOriginPos{0}, ButtonBOriginPos{0}, ButtonStartOriginPos{0},
       ButtonSelectOriginPos{0};
 
+  void gyroInit() override;
   void SpecialStart() override;
   Routine MainHandle() override;
   void TouchUpdate();

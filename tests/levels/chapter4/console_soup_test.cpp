@@ -212,6 +212,18 @@ TEST_F(ConsoleSoupTest, HoldingRaisesOnButtonEachFrameAndThePauseOnlyInItsFirst)
   EXPECT_FLOAT_EQ(level->Button_Start->transform().position().z, 0.5f);
 }
 
+TEST_F(ConsoleSoupTest, OnceTheGameHasEndedTheButtonsStayAsTheyWereLastRead) {
+  Opened();
+  Press(0, "Button_a");
+  Frames(1);
+  MyEventManager::TriggerEvent("GameOver");
+  Frames(1);
+  Release(0, "Button_a");
+  Frames(2);
+  EXPECT_TRUE(level->IsButtonA);
+  EXPECT_FLOAT_EQ(level->Button_A->transform().position().z, 0.65f) << "still pressed in";
+}
+
 TEST_F(ConsoleSoupTest, ThePadReadLastWinsAndLiftingEveryFingerReleasesTheCat) {
   Opened();
   Press(0, "Button_left");
