@@ -32,7 +32,7 @@ void PlayPlatformer(Driver& d, const std::string& root, bool win);
 // Age ten, the console and the soup. `win` plays the console by its keys and beats the game;
 // else by fingers on its buttons, and the cat falls three times. Either way the first press is
 // the pause button, which only starts the game, and a second one pauses it while his mother
-// comes. `turnToMum`: he turns (the turn button) while she stands there, thanks her and drinks;
+// comes. `turnToMum`: he turns (TurnToLook) while she stands there, thanks her and drinks;
 // else he lets the five seconds pass, she leaves the bowl, and he turns to it afterwards. Ends
 // on the black, with the level's results saved.
 void PlayChapter4Soup(Driver& d, bool turnToMum, bool win);

@@ -1,7 +1,7 @@
-// Age ten, the console and the soup, as a player plays it on a phone without a gyroscope: the
-// game on the console's screen, paused while his mother comes with the bowl, the turn to her
-// (or to the bowl she left), and the game played out to its end. One way by the keyboard,
-// winning; the other by fingers on the console's buttons, losing.
+// Age ten, the console and the soup, as a player plays it: the game on the console's screen,
+// paused while his mother comes with the bowl, the turn to her (or to the bowl she left) by the
+// round button or by turning the phone, and the game played out to its end. One way by the
+// keyboard, winning; the other by fingers on the console's buttons, losing.
 #include <string>
 
 #include "chapter4_play.h"
@@ -44,11 +44,15 @@ void PressPause(Driver& d, bool keys) {
     d.Tap("Console/Keys/Button_pause");
 }
 
-void TurnAndDrink(Driver& d, bool sheIsThere) {
-  d.WaitForObject("TurnCanvas/TurnRight", 12s);
-  d.Shot(sheIsThere ? "chapter4-soup-turn-button" : "chapter4-soup-bowl-left");
-  d.Tap("TurnCanvas/TurnRight");
-  d.Expect(!d.Visible("TurnCanvas/TurnRight"), "the turn button goes as he turns");
+// Turns to her, or to the bowl she left, once `bubble`'s line has gone and the turn is offered.
+void TurnAndDrink(Driver& d, bool sheIsThere, const std::string& bubble) {
+  d.WaitUntil("the line gone and the turn offered", 6s,
+              [&] { return AlphaOf(d, "Canvas/" + bubble) == 0; });
+  d.Wait(0.6s);
+  d.Shot(sheIsThere ? "chapter4-soup-turn-offered" : "chapter4-soup-bowl-left");
+  TurnToLook(d, "TurnCanvas/TurnRight", {0, -1.5f, 0});
+  d.Expect(!d.Visible("TurnCanvas/TurnRight"), "no turn button while he turns");
+  d.WaitUntil("him turning", 2s, [&] { return !FacingAhead(d); });
   d.Wait(0.9s);
   d.Shot("chapter4-soup-turning");
   if (!sheIsThere) {
@@ -102,14 +106,14 @@ void PlayChapter4Soup(Driver& d, bool turnToMum, bool win) {
   d.Shot("chapter4-soup-her-call");
   WaitForLine(d, "MyBubble", "知道了，妈...", 6s);
   if (turnToMum) {
-    TurnAndDrink(d, true);
+    TurnAndDrink(d, true, "MyBubble");
   } else {
     d.Expect(d.Visible("Kitchen/Her/Mother1"), "she is there, out of his sight");
     WaitForLine(d, "MumBubble", "我放这了啊，记得喝呀。", 10s);
     d.Expect(!d.Visible("Kitchen/Her/Mother1") && !d.Visible("Kitchen/Her/Mother2"),
              "she has gone back to the kitchen");
     d.Expect(!d.Visible("TurnCanvas/TurnRight"), "no turn while she says it");
-    TurnAndDrink(d, false);
+    TurnAndDrink(d, false, "MumBubble");
   }
 
   PressPause(d, keys);
