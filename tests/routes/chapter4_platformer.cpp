@@ -1,5 +1,5 @@
-// The console's platformer on its bench scene: climbed to the star with the keyboard, and lost
-// three times. Level 4-2 plays the same steps inside its console once it exists.
+// The console's platformer in level 4-2, with the keyboard: climbed to the star, or lost three
+// times. The level's routes start and pause it; these are the runs themselves.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -68,7 +68,7 @@ void RunTo(Driver& d, Look& look, float x, bool stop = true) {
 // A held jump, steering toward `x` once above it, until the cat stands on the platform named
 // (still against it for a few frames, on its top or up its slope).
 void JumpOnto(Driver& d, Look& look, const std::string& platform, float halfHeight, float x) {
-  d.PressKey("x");
+  d.PressKey("z");
   bool rose = false;
   float before = NAN;
   int still = 0;
@@ -86,7 +86,7 @@ void JumpOnto(Driver& d, Look& look, const std::string& platform, float halfHeig
     before = above;
     return still >= 15;  // longer than the top of a jump, where she hangs as still
   });
-  d.ReleaseKey("x");
+  d.ReleaseKey("z");
   d.ReleaseKey("left");
   d.ReleaseKey("right");
   d.Wait(kFrame * 2);
@@ -102,7 +102,7 @@ void Climb(Driver& d, Look& look) {
   JumpOnto(d, look, "Ice", 0.08f, -0.5f);
   RunTo(d, look, -1.45f);
   // Up beside the purple wall, pushing into it, until she slides down it; then the kick.
-  d.PressKey("x");
+  d.PressKey("z");
   d.PressKey("left");
   float top = -100;
   d.WaitUntil("the cat sliding down the wall", 3s, [&] {
@@ -111,7 +111,7 @@ void Climb(Driver& d, Look& look) {
     return cat.y < top - 0.1f && cat.x < -1.7f;
   });
   d.Shot("platformer-wall-slide");
-  d.ReleaseKey("x");
+  d.ReleaseKey("z");
   d.Wait(kFrame * 2);
   d.ReleaseKey("left");
   JumpOnto(d, look, "Ledge2", 0.06f, -0.4f);
@@ -120,7 +120,7 @@ void Climb(Driver& d, Look& look) {
   JumpOnto(d, look, "Thorns", 0.08f, 0.2f);
   d.Shot("platformer-thorns");
   // The star stands on the last platform: touching it ends the run, maybe before she lands.
-  d.PressKey("x");
+  d.PressKey("z");
   d.WaitUntil("the win screen", 6s, [&] {
     float dx = 1.45f - look.Cat().x;
     d.ReleaseKey("left");
@@ -128,34 +128,16 @@ void Climb(Driver& d, Look& look) {
     if (std::abs(dx) > 0.06f) d.PressKey(dx > 0 ? "right" : "left");
     return d.Visible(look.root + "/WinScreen");
   });
-  d.ReleaseKey("x");
+  d.ReleaseKey("z");
   d.ReleaseKey("left");
   d.ReleaseKey("right");
 }
-
-void PlatformerAlone(Driver& d) {
-  d.LaunchInScene("platformer-try");
-  PlayPlatformer(d, "Platformer", true);
-  d.LaunchInScene("platformer-try");
-  PlayPlatformer(d, "Platformer", false);
-}
-const RouteRegistration kPlatformer{"chapter4-platformer", PlatformerAlone};
 
 }  // namespace
 
 void PlayPlatformer(Driver& d, const std::string& root, bool win) {
   Look look{d, root};
-  d.WaitForObject(root + "/StartScreen", 3s);
-  d.Wait(0.5s);
-  d.Shot("platformer-start");
-  d.Key("p");  // the pause button, before a run, only starts it
-  d.WaitUntil("the start screen gone", 1s, [&] { return !d.Visible(root + "/StartScreen"); });
-  d.Wait(0.3s);
-  d.Key("p");
-  d.WaitUntil("the pause screen", 1s, [&] { return d.Visible(root + "/PauseScreen"); });
-  d.Shot("platformer-paused");
-  d.Key("p");
-  d.WaitUntil("the pause screen gone", 1s, [&] { return !d.Visible(root + "/PauseScreen"); });
+  d.Expect(d.Visible(root + "/Player") && !d.Visible(root + "/PauseScreen"), "a run under way");
   if (win) {
     Climb(d, look);
     d.Shot("platformer-won");

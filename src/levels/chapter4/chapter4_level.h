@@ -59,7 +59,7 @@ class Chapter4Level : public Component {
   void Update() override;
 
   void defaultStart();
-  void gyroInit();
+  virtual void gyroInit();
   virtual void SpecialStart() {}
   virtual Routine MainHandle();
 
