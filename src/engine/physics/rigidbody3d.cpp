@@ -182,9 +182,14 @@ void Rigidbody3D::StepAll(double dt) {
     }
     if (b.kinematic != rb->isKinematic || !b.shaped) Retype(*rb, b, world.getGravity());
     btRigidBody& body = *b.body;
-    body.setGravity(rb->useGravity && !rb->isKinematic ? world.getGravity()
-                                                        : btVector3(0, 0, 0));
+    body.setGravity(rb->useGravity && !rb->isKinematic ? world.getGravity() : btVector3(0, 0, 0));
     body.setDamping(rb->drag, rb->angularDrag);
+    // With its colliders switched off a body still falls, but through everything else.
+    bool solid = false;
+    for (Collider3D* c : rb->object().GetAll<Collider3D>()) solid = solid || c->enabled();
+    int flags = body.getCollisionFlags();
+    body.setCollisionFlags(solid ? flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                 : flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     glm::vec3 at = rb->transform().position();
     glm::quat turn = rb->transform().rotation();
     if (rb->isKinematic || at != b.writtenAt || turn != b.writtenTurn) {

@@ -2,7 +2,8 @@
 // fixed physics step (0.02 s) it falls, tumbles and knocks into the other bodies. A kinematic
 // body is moved only by hand (tweens, code, a new parent) and pushes dynamic ones out of its way;
 // a dynamic body without gravity floats where it is pushed. Switching a body from kinematic to
-// dynamic in the middle of play lets it go where it stands.
+// dynamic in the middle of play lets it go where it stands. A body whose colliders are all
+// switched off keeps their shape for its weight and spin but passes through the others.
 //
 //   Rigidbody3D: {isKinematic: true, useGravity: false}
 //   body->isKinematic = false; body->useGravity = true;

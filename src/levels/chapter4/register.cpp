@@ -1,6 +1,7 @@
 #include "levels/chapter4/register.h"
 
 #include "engine/scene/type_info.h"
+#include "levels/chapter4/block_castles.h"
 #include "levels/chapter4/entry_screen.h"
 #include "levels/chapter4/homework_quiz.h"
 #include "levels/chapter4/hospital_call.h"
@@ -25,6 +26,8 @@ void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<Level42_PlatformerController>("Level42_PlatformerController");
   r.Add<ConsoleKeys>("ConsoleKeys");
   r.Add<LevelCtrl4_3>("LevelCtrl4_3");
+  r.Add<LevelCtrl4_1>("LevelCtrl4_1");
+  r.Add<Level4_1_IndicationBox>("Level4_1_IndicationBox");
 }
 
 }  // namespace sg

@@ -112,8 +112,12 @@ TEST_F(Physics3DTest, BodiesKnockIntoOneAnother) {
   floor.object().Add<Rigidbody3D>().isKinematic = true;
   auto& block = Solid<BoxCollider3D>("Block", {0, 2, 0});
   block.object().Add<Rigidbody3D>();
+  auto& ghost = Solid<BoxCollider3D>("Ghost", {3, 2, 0});  // its collider off: it falls through
+  ghost.object().Add<Rigidbody3D>();
+  ghost.SetEnabled(false);
   t.Frames(120);
   EXPECT_NEAR(block.transform().position().y, 0, 0.1);  // resting on the floor's top at -0.5
+  EXPECT_LT(ghost.transform().position().y, -5);
 }
 
 }  // namespace
