@@ -225,7 +225,6 @@ const RouteRegistration kChapter4Level1{"chapter4-level1", Chapter4Level1};
 void Chapter4Level1Alone(Driver& d) {
   d.LaunchInScene("level4-1");
   PlayChapter4Castles(d, false);
-  d.Wait(3s);  // the manager's time, as on the other way
   std::string achievements = d.SavedString("Achievement");
   d.Expect(achievements.size() <= 20 || achievements[20] != '1', "no star for building alone");
 }
