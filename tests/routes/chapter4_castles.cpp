@@ -29,9 +29,8 @@ std::string BubbleText(Driver& d, const std::string& bubble) {
 }
 
 void WaitForLine(Driver& d, const std::string& bubble, const std::string& line, Seconds limit) {
-  d.WaitUntil("\"" + line + "\" in " + bubble, limit, [&] {
-    return AlphaOf(d, "Canvas/" + bubble) == 1 && BubbleText(d, bubble) == line;
-  });
+  d.WaitUntil("\"" + line + "\" in " + bubble, limit,
+              [&] { return AlphaOf(d, "Canvas/" + bubble) == 1 && BubbleText(d, bubble) == line; });
 }
 
 // The blocks in the room that stand still on this point of the outline.
@@ -102,8 +101,8 @@ float CameraYaw(Driver& d) {
 
 bool FacingFront(Driver& d) {
   Camera* camera = Camera::main();
-  return camera && std::abs(glm::dot(camera->transform().rotation(), glm::quat(1, 0, 0, 0))) >
-                       0.99999f;
+  return camera &&
+         std::abs(glm::dot(camera->transform().rotation(), glm::quat(1, 0, 0, 0))) > 0.99999f;
 }
 
 void BuildFirstCastle(Driver& d) {
@@ -151,7 +150,8 @@ void TurnToHimHolding(Driver& d) {
   WaitForLine(d, "DadNearBubble", "好！我们一起砌个更大的！", 5s);
   d.Expect(d.Visible("Room/Sofa/Dad3"), "he leans in, delighted");
   d.Shot("chapter4-castles-together");
-  d.WaitUntil("back at the rug", 8s, [&] { return FacingFront(d) && d.Visible("CastleIndication3"); });
+  d.WaitUntil("back at the rug", 8s,
+              [&] { return FacingFront(d) && d.Visible("CastleIndication3"); });
   d.Expect(!d.Visible("CastleIndication2"), "the second outline gone");
   d.Wait(0.3s);
   d.Shot("chapter4-castles-tall-outline");
@@ -204,8 +204,7 @@ void PlayChapter4Castles(Driver& d, bool withDad) {
   } else {
     BuildAlone(d);
   }
-  d.WaitUntil("the living room going dark", 10s,
-              [&] { return AlphaOf(d, "Covers/AllBlack") > 0; });
+  d.WaitUntil("the living room going dark", 10s, [&] { return AlphaOf(d, "Covers/AllBlack") > 0; });
   d.Expect(!d.Visible("TurnCanvas/TurnRight"), "the turn button put away");
   d.WaitUntil("the black over the living room", 4s,
               [&] { return AlphaOf(d, "Covers/AllBlack") == 1; });

@@ -111,7 +111,7 @@ void L::Describe(Schema<L>& s) {
     for (const Ref<Object>* bubble : {&l.LeftTalkBubble, &l.RightTalkBubble})
       if (!*bubble || !(*bubble)->Get<CanvasGroup>())
         r.Fail(at, "a talk bubble fades by its CanvasGroup, and has none");
-    const Ref<Object>* needed[] = {&l.explodePos, &l.DadGetObjPos, &l.Dad1,  &l.Dad2,
+    const Ref<Object>* needed[] = {&l.explodePos, &l.DadGetObjPos,    &l.Dad1, &l.Dad2,
                                    &l.Dad3,       &l.Indication_hand, &l.Photo};
     for (const Ref<Object>* o : needed)
       if (!*o)
@@ -141,9 +141,7 @@ void L::LevelUpdate() {
 
 void L::GetGroupsFromObj(Object* obj) {
   if (!obj) return;
-  CastleIdNow = obj == CastleIndication1.get()   ? 0
-                : obj == CastleIndication2.get() ? 1
-                                                 : 2;
+  CastleIdNow = obj == CastleIndication1.get() ? 0 : obj == CastleIndication2.get() ? 1 : 2;
   Groups.clear();
   for (const auto& group : obj->children()) Groups.emplace_back(group.get());
   GroupNow.clear();
@@ -251,8 +249,7 @@ void L::Drag(const Touch& touch) {
   glm::vec2 finger = touch.deltaPosition / 100.0f;
   if (IsObjDragOut) {
     Camera* camera = Camera::main();
-    glm::vec3 point =
-        camera ? camera->ScreenToWorldPoint({touch.position, reach.fingerDepth}) : at;
+    glm::vec3 point = camera ? camera->ScreenToWorldPoint({touch.position, reach.fingerDepth}) : at;
     glm::vec2 step = finger + (glm::vec2(point) - glm::vec2(at)) * Dt() * 6.0f;
     at.x += step.x;
     at.y += step.y;
@@ -323,8 +320,8 @@ Object* L::FindSlot(const Object& block) const {
 
 void L::Place(Object* block, Object* slot) {
   BlocksOnPos.emplace_back(block);
-  StartRoutine(SetBoxToTrans(block, slot->transform().position(),
-                             slot->transform().eulerAngles(), slot));
+  StartRoutine(
+      SetBoxToTrans(block, slot->transform().position(), slot->transform().eulerAngles(), slot));
   slot->Get<Level4_1_IndicationBox>()->IsMatched = true;
   IsMovedBlock = true;
   if (IsGoodEnd && GroupNowId != kTopGroup && App().random().Range(0, 1) < 0.3f)
@@ -538,8 +535,7 @@ Routine L::Facing() {
     co_return;
   }
   Ref<Object> held(block);
-  if (DadGetObjPos)
-    MoveTo(*block, DadGetObjPos->transform().position(), {.time = Seconds(1)});
+  if (DadGetObjPos) MoveTo(*block, DadGetObjPos->transform().position(), {.time = Seconds(1)});
   co_await Wait(1.1);
 
   if (!IsGoodEnd) {

@@ -85,8 +85,7 @@ class LevelCtrl4_1 : public Chapter4Level {
   void DropObjUpdate();
   void IndicationUpdate();
   Routine IndicationHandHandle();
-  Routine SetBoxToTrans(Object* box, glm::vec3 targetpos, glm::vec3 targeteuler,
-                        Object* transbox);
+  Routine SetBoxToTrans(Object* box, glm::vec3 targetpos, glm::vec3 targeteuler, Object* transbox);
   Routine AutoSetOneBox();
   Routine AutoSetLastBox();
   void SetDadState(int state);
@@ -119,8 +118,8 @@ class LevelCtrl4_1 : public Chapter4Level {
   Routine FatherPlaces(Object* block, Object* entry);
   Routine TalkInTurn(int bubble, std::string str);
   std::array<bool, 2> talking_{};  // a line is showing in the left, the right bubble
-  bool returnRequested_ = false;  // the held block is on its way back to its heap
-  bool joinsOnReturn_ = false;    // the father has said yes; he joins once the camera is back
+  bool returnRequested_ = false;   // the held block is on its way back to its heap
+  bool joinsOnReturn_ = false;     // the father has said yes; he joins once the camera is back
 };
 
 // The marker of an entry: on it or among its children.
