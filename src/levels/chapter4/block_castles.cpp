@@ -84,7 +84,6 @@ void L::Describe(Schema<L>& s) {
   s.Field("fallenSortingOrder", &L::fallenSortingOrder);
   s.Field("IndicationInterval", &L::IndicationInterval);
   s.Field("HandPos2", &L::HandPos2);
-  s.Operation("UpdateGyroPos", &L::UpdateGyroPos);
   s.Operation("deleteObj", &L::deleteObj);
   s.Check([](const L& l, const Value& at, Resolver& r) {
     if (!l.Box || !l.Triangle) r.Fail(at, "the castles need the Box and Triangle block templates");

@@ -91,8 +91,10 @@ class CastlesTest : public ::testing::Test {
     level->CastleIndication3 = Ref<Object>(three);
     level->OnlyTransLayerMask = 1 << kPlaces;
     for (auto [field, name] : {std::pair{&level->explodePos, "explodePos"},
-                               {&level->DadGetObjPos, "DadGetObjPos"}, {&level->Dad1, "Dad1"},
-                               {&level->Dad2, "Dad2"}, {&level->Dad3, "Dad3"},
+                               {&level->DadGetObjPos, "DadGetObjPos"},
+                               {&level->Dad1, "Dad1"},
+                               {&level->Dad2, "Dad2"},
+                               {&level->Dad3, "Dad3"},
                                {&level->Photo, "Photo"}})
       *field = Ref<Object>(&t.app.CreateObject(name));
     Object& hand = t.app.CreateObject("Hand");
@@ -144,16 +146,20 @@ class CastlesTest : public ::testing::Test {
     return o;
   }
 
-  glm::vec2 Screen(glm::vec3 world) {
-    return glm::vec2(Camera::main()->WorldToScreenPoint(world));
-  }
+  glm::vec2 Screen(glm::vec3 world) { return glm::vec2(Camera::main()->WorldToScreenPoint(world)); }
   glm::vec2 Screen(const std::string& path) {
     return Screen(t.app.Find(path)->transform().position());
   }
   // One frame with the finger put down, moved or lifted at its start, as a host does.
-  void Press(glm::vec2 at) { Frame([&] { t.input.PressFinger(0, at); }); }
-  void Move(glm::vec2 at) { Frame([&] { t.input.MoveFinger(0, at); }); }
-  void Lift(glm::vec2 at) { Frame([&] { t.input.ReleaseFinger(0, at); }); }
+  void Press(glm::vec2 at) {
+    Frame([&] { t.input.PressFinger(0, at); });
+  }
+  void Move(glm::vec2 at) {
+    Frame([&] { t.input.MoveFinger(0, at); });
+  }
+  void Lift(glm::vec2 at) {
+    Frame([&] { t.input.ReleaseFinger(0, at); });
+  }
   template <class F>
   void Frame(F&& finger) {
     t.input.BeginFrame();
@@ -183,9 +189,7 @@ class CastlesTest : public ::testing::Test {
     });
     return out;
   }
-  Level4_1_IndicationBox& Marker(const std::string& entry) {
-    return *MarkerOf(*t.app.Find(entry));
-  }
+  Level4_1_IndicationBox& Marker(const std::string& entry) { return *MarkerOf(*t.app.Find(entry)); }
 
   test::TestApp t;
   test::SaveFolder save{t.app};
