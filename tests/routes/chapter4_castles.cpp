@@ -178,10 +178,15 @@ void BuildTogether(Driver& d) {
 }
 
 void BuildAlone(Driver& d) {
-  // He glances at his father, empty handed, with the button, and gets back to work.
-  d.WaitForObject("TurnCanvas/TurnRight", 3s);
-  d.Shot("chapter4-castles-turn-button");
-  d.Tap("TurnCanvas/TurnRight");
+  // He glances at his father, empty handed, and gets back to work: with the turn button, or on
+  // a phone with a gyroscope (no button) by a tilt.
+  for (int i = 0; i < 10 && !d.Visible("TurnCanvas/TurnRight"); ++i) d.Wait(0.1s);
+  if (d.Visible("TurnCanvas/TurnRight")) {
+    d.Shot("chapter4-castles-turn-button");
+    d.Tap("TurnCanvas/TurnRight");
+  } else {
+    d.Tilt({0, -4, 0}, 0.6s);
+  }
   WaitForLine(d, "DadNearBubble", "看爸爸想干嘛？", 6s);
   d.Expect(d.Visible("Room/Sofa/Dad2"), "he looks up over his paper");
   d.Shot("chapter4-castles-glance");

@@ -29,11 +29,12 @@ void PlayPlatformer(Driver& d, const std::string& root, bool win);
 // eyes on the sheet and gets the second one wrong. Ends when the black covers the desk.
 void PlayChapter4Homework(Driver& d, bool lookUp);
 
-// Age five, the block castles, on a phone without a gyroscope: builds the first little castle
-// and watches it fall. `withDad`: with a block in his hand he tilts the phone to turn to his
-// father, builds the tall castle with him, reaches for its top so that his father places it,
-// and the photo is taken; else he glances at his father with the turn button, empty handed, and
-// builds the second castle alone. Ends when the black covers the living room.
+// Age five, the block castles: builds the first little castle and watches it fall. `withDad`:
+// with a block in his hand he tilts the phone to turn to his father (a finger cannot hold a
+// block and press the button), builds the tall castle with him, reaches for its top so that his
+// father places it, and the photo is taken; else he glances at his father empty handed (the
+// turn button, or a tilt where there is none) and builds the second castle alone. Ends when the
+// black covers the living room.
 void PlayChapter4Castles(Driver& d, bool withDad);
 
 }  // namespace sg
