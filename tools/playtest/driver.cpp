@@ -230,6 +230,35 @@ void Driver::Tilt(glm::vec3 rate, Seconds time) {
   Step(1);
 }
 
+void Driver::Press(glm::vec2 screen) {
+  if (fingerDown_) Fail("a finger is already down");
+  glm::ivec2 size = host_->ScreenSize();
+  if (screen.x < 0 || screen.y < 0 || screen.x >= size.x || screen.y >= size.y)
+    Fail("a press off the screen");
+  host_->Press(0, screen);
+  fingerDown_ = true;
+  fingerAt_ = screen;
+  Step(1);
+}
+
+void Driver::MoveFinger(glm::vec2 screen, Seconds time) {
+  if (!fingerDown_) Fail("no finger down to move");
+  glm::vec2 start = fingerAt_;
+  int steps = std::max(1, int(time.count() * options_.fps));
+  for (int i = 1; i <= steps; ++i) {
+    fingerAt_ = glm::mix(start, screen, float(i) / float(steps));
+    host_->Move(0, fingerAt_);
+    Step(1);
+  }
+}
+
+void Driver::Lift() {
+  if (!fingerDown_) Fail("no finger down to lift");
+  host_->Release(0, fingerAt_);
+  fingerDown_ = false;
+  Step(2);
+}
+
 void Driver::Wheel(float steps) {
   host_->Wheel(steps);
   Step(1);

@@ -79,6 +79,11 @@ class Driver {
   void PressKey(const std::string& key);
   void ReleaseKey(const std::string& key);
   void Tilt(glm::vec3 rate, Seconds time);
+  // A finger put down and kept down across waits and tilts (holding a toy while the phone
+  // turns), moved in even steps, and lifted again where it is.
+  void Press(glm::vec2 screen);
+  void MoveFinger(glm::vec2 screen, Seconds time = 0.5s);
+  void Lift();
   void Wheel(float steps);
 
   // ---- Waiting, always with a limit
@@ -110,6 +115,8 @@ class Driver {
   std::unique_ptr<HeadlessHost> host_;
   std::unique_ptr<Game> game_;
   int shotCount_ = 0;
+  bool fingerDown_ = false;
+  glm::vec2 fingerAt_{0};
 };
 
 using RouteFn = void (*)(Driver&);

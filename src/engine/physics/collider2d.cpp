@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/rigidbody3d.h"
 #include "engine/scene/application.h"
 
 namespace sg {
@@ -116,6 +117,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
   registry.Add<PolygonCollider2D>("PolygonCollider2D");
   registry.Add<Rigidbody2D>("Rigidbody2D");
   registry.Add<PointEffector2D>("PointEffector2D");
+  registry.Add<Rigidbody3D>("Rigidbody3D");
 }
 
 }  // namespace sg

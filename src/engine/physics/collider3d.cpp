@@ -22,9 +22,15 @@ void SphereCollider3D::Describe(Schema<SphereCollider3D>& s) {
   s.Field("radius", &SphereCollider3D::radius);
 }
 
+void PrismCollider3D::Describe(Schema<PrismCollider3D>& s) {
+  s.Base<Collider3D>();
+  s.Field("size", &PrismCollider3D::size);
+}
+
 void RegisterSolidColliderTypes(TypeRegistry& r) {
   r.Add<BoxCollider3D>("BoxCollider3D");
   r.Add<SphereCollider3D>("SphereCollider3D");
+  r.Add<PrismCollider3D>("PrismCollider3D");
 }
 
 float Collider3D::RayDistance(const Ray& ray) const {
@@ -63,6 +69,38 @@ float SphereCollider3D::LocalRayDistance(glm::vec3 o, glm::vec3 d) const {
   float t = -b - std::sqrt(disc);
   if (t < 0) t = c <= 0 ? 0 : -1;  // from inside, the ray meets it at once
   return t;
+}
+
+float PrismCollider3D::LocalRayDistance(glm::vec3 o, glm::vec3 d) const {
+  // A convex solid is the meeting of its faces' half-spaces: the ray is inside between the last
+  // plane it enters and the first it leaves.
+  glm::vec3 h = size * 0.5f;
+  glm::vec2 slope = glm::normalize(glm::vec2(2 * h.y, h.x));  // the sloped sides' outward normal
+  struct Plane {
+    glm::vec3 n;
+    float d;  // n . p <= d inside
+  } planes[] = {
+      {{0, -1, 0}, h.y},
+      {{0, 0, 1}, h.z},
+      {{0, 0, -1}, h.z},
+      {{slope.x, slope.y, 0}, slope.y * h.y},
+      {{-slope.x, slope.y, 0}, slope.y * h.y},
+  };
+  float enter = 0, leave = std::numeric_limits<float>::max();
+  for (const Plane& p : planes) {
+    float along = glm::dot(p.n, d), gap = p.d - glm::dot(p.n, o);
+    if (std::abs(along) < 1e-9f) {
+      if (gap < 0) return -1;
+      continue;
+    }
+    float t = gap / along;
+    if (along < 0)
+      enter = std::max(enter, t);
+    else
+      leave = std::min(leave, t);
+    if (enter > leave) return -1;
+  }
+  return enter;
 }
 
 std::vector<Collider3D*> Collider3D::All() {

@@ -1,6 +1,7 @@
-// Solid colliders for touches on 3D parts: a box or a sphere around a point of their object,
-// in its own units, moved, turned and scaled with it. They answer "where does this ray first
-// meet me?"; the pointer asks them when no flat collider lies under the finger.
+// Solid colliders for touches on 3D parts: a box, a sphere or a three-sided prism around a point
+// of their object, in its own units, moved, turned and scaled with it. They answer "where does
+// this ray first meet me?"; the pointer asks them when no flat collider lies under the finger,
+// and a 3D rigid body on the same object takes them as its shape.
 #pragma once
 
 #include <vector>
@@ -44,6 +45,17 @@ class SphereCollider3D : public Collider3D {
  public:
   float radius = 0.5f;
   static void Describe(Schema<SphereCollider3D>& s);
+
+ protected:
+  float LocalRayDistance(glm::vec3 origin, glm::vec3 direction) const override;
+};
+
+// A toy roof: a triangle (base `size.x` wide along x, `size.y` high, its apex over the middle)
+// drawn out `size.z` deep along z, centred on the origin as a box of that size would be.
+class PrismCollider3D : public Collider3D {
+ public:
+  glm::vec3 size{1, 1, 1};
+  static void Describe(Schema<PrismCollider3D>& s);
 
  protected:
   float LocalRayDistance(glm::vec3 origin, glm::vec3 direction) const override;

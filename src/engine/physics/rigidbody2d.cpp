@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody3d.h"
 #include "engine/scene/application.h"
 
 namespace sg {
@@ -240,7 +241,10 @@ void Rigidbody2D::StepAll(double dt) {
 }
 
 void InstallPhysics(Application& app) {
-  app.AddHook(Phase::FixedStep, [&app] { Rigidbody2D::StepAll(app.clock().fixedDeltaTime); });
+  app.AddHook(Phase::FixedStep, [&app] {
+    Rigidbody2D::StepAll(app.clock().fixedDeltaTime);
+    Rigidbody3D::StepAll(app.clock().fixedDeltaTime);
+  });
 }
 
 }  // namespace sg

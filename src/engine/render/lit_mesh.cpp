@@ -9,8 +9,8 @@ Color Material::GetColor(const std::string& name) const {
 
 void LitMesh::Describe(Schema<LitMesh>& s) {
   s.Field("shape", &LitMesh::shape, [](const std::string& v, const Value& at, Resolver& r) {
-    if (v == "box" || v == "cylinder" || v == "sphere") return true;
-    r.Fail(at, "a shape is box, cylinder or sphere, not \"" + v + "\"");
+    if (v == "box" || v == "prism" || v == "cylinder" || v == "sphere") return true;
+    r.Fail(at, "a shape is box, prism, cylinder or sphere, not \"" + v + "\"");
     return false;
   });
   s.Field("size", &LitMesh::size);
@@ -30,6 +30,7 @@ const MeshData& LitMesh::mesh() {
   if (!mesh_ || builtShape_ != shape || builtSize_ != size || builtSegments_ != segments) {
     MeshData m = shape == "cylinder" ? MakeCylinder(size.x / 2, size.y, segments)
                  : shape == "sphere" ? MakeSphere(size.x / 2, segments)
+                 : shape == "prism"  ? MakePrism(size)
                                      : MakeBox(size);
     mesh_ = std::make_shared<MeshData>(std::move(m));
     builtShape_ = shape;

@@ -27,7 +27,7 @@ class LitMesh : public Drawable, public Tintable {
  public:
   static void Describe(Schema<LitMesh>& s);
 
-  std::string shape = "box";  // box, cylinder or sphere
+  std::string shape = "box";  // box, prism (a toy roof, see MakePrism), cylinder or sphere
   glm::vec3 size{1, 1, 1};    // a box's sides; a cylinder's diameter, height; a sphere's diameter
   int segments = 24;          // round shapes' smoothness
   Color color;                // the surface, also the material's "_Color"

@@ -15,6 +15,15 @@ void AddQuad(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, gl
   }
   for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) m.indices.push_back(base + i);
 }
+
+void AddTriangle(MeshData& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 n) {
+  auto base = uint32_t(m.positions.size());
+  for (glm::vec3 p : {a, b, c}) {
+    m.positions.push_back(p);
+    m.normals.push_back(n);
+  }
+  for (uint32_t i : {0u, 1u, 2u}) m.indices.push_back(base + i);
+}
 }  // namespace
 
 MeshData MakeBox(glm::vec3 size) {
@@ -30,6 +39,20 @@ MeshData MakeBox(glm::vec3 size) {
   AddQuad(m, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 1, 0});
   AddQuad(m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z},
           {0, -1, 0});
+  return m;
+}
+
+MeshData MakePrism(glm::vec3 size) {
+  MeshData m;
+  glm::vec3 h = size * 0.5f;
+  glm::vec3 right = glm::normalize(glm::vec3(2 * h.y, h.x, 0));
+  glm::vec3 left{-right.x, right.y, 0};
+  AddTriangle(m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {0, h.y, h.z}, {0, 0, 1});
+  AddTriangle(m, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, h.y, -h.z}, {0, 0, -1});
+  AddQuad(m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z},
+          {0, -1, 0});
+  AddQuad(m, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {0, h.y, -h.z}, {0, h.y, h.z}, right);
+  AddQuad(m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {0, h.y, h.z}, {0, h.y, -h.z}, left);
   return m;
 }
 

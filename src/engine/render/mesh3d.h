@@ -1,6 +1,6 @@
 // Solid shapes in three dimensions: the triangles of a part, with a normal at every corner, and
-// the few shapes scene data builds models from (a box, a cylinder, a sphere). A model is a tree
-// of objects, each with one shape, so an animator can open a lid or turn a key.
+// the few shapes scene data builds models from (a box, a prism, a cylinder, a sphere). A model is a
+// tree of objects, each with one shape, so an animator can open a lid or turn a key.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,9 @@ struct MeshData {
 
 // Centred on the origin.
 MeshData MakeBox(glm::vec3 size);
+// A triangle in x-y (base `size.x` wide, `size.y` high, apex over the middle) drawn out
+// `size.z` along z, centred on the origin as a box of that size is: a toy block's roof.
+MeshData MakePrism(glm::vec3 size);
 // Standing on the y axis, centred on the origin; `segments` round the side (at least 3).
 MeshData MakeCylinder(float radius, float height, int segments);
 MeshData MakeSphere(float radius, int segments);

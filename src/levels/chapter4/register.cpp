@@ -4,6 +4,7 @@
 #include "levels/chapter4/chapter4_menu.h"
 #include "levels/chapter4/cinema_quiz.h"
 #include "levels/chapter4/console_soup.h"
+#include "levels/chapter4/block_castles.h"
 #include "levels/chapter4/entry_screen.h"
 #include "levels/chapter4/homework_quiz.h"
 #include "levels/chapter4/hospital_call.h"
@@ -32,6 +33,8 @@ void RegisterChapter4Types(TypeRegistry& r) {
   r.Add<MovieHandle>("MovieHandle");
   r.Add<LevelCtrl4_4>("LevelCtrl4_4");
   r.Add<LevelCtrl4_2>("LevelCtrl4_2");
+  r.Add<LevelCtrl4_1>("LevelCtrl4_1");
+  r.Add<Level4_1_IndicationBox>("Level4_1_IndicationBox");
 }
 
 }  // namespace sg
