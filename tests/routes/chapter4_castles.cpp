@@ -213,7 +213,7 @@ void PlayChapter4Castles(Driver& d, bool withDad) {
   d.Expect(!d.Visible("TurnCanvas/TurnRight"), "the turn button put away");
   d.WaitUntil("the black over the living room", 4s,
               [&] { return AlphaOf(d, "Covers/AllBlack") == 1; });
-  ExpectSavedInt(d, "Chapter4_MaxLevel", 1);
+  ExpectSavedIntAtLeast(d, "Chapter4_MaxLevel", 1);
 }
 
 namespace {

@@ -130,14 +130,14 @@ void PlayChapter4Cinema(Driver& d, int endType) {
   d.WaitUntil("the credits climbing", 10s, [&] { return d.Visible("Film/Picture/Dark"); });
   d.Shot("chapter4-cinema-film-over");
   WaitForLine(d, "Canvas/HerBubble", "这电影真不错", 6s);
-  d.WaitForObject("TurnCanvas/TurnRight", 6s);
+  AwaitTurnOffer(d, "TurnCanvas/TurnRight", 6s);
   if (endType == 0) {
     WaitForLine(d, "Canvas/HerBubble", "转过来看着我呀", 14s);
     d.Shot("chapter4-cinema-look-at-me");
   } else {
     d.Shot("chapter4-cinema-turn-button");
   }
-  d.Tap("TurnCanvas/TurnRight");
+  TurnToLook(d, "TurnCanvas/TurnRight", {0, -2, 0});
   d.WaitUntil("the button put away", 1s, [&] { return !d.Visible("TurnCanvas/TurnRight"); });
 
   // Facing her: did he watch?
@@ -174,7 +174,7 @@ void PlayChapter4Cinema(Driver& d, int endType) {
   d.WaitUntil("the cinema going dark", 10s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") > 0; });
   d.WaitUntil("the black over the cinema", 4s,
               [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
-  ExpectSavedInt(d, "Chapter4_MaxLevel", 5);
+  ExpectSavedIntAtLeast(d, "Chapter4_MaxLevel", 5);
 }
 
 namespace {

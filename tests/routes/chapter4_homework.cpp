@@ -54,11 +54,13 @@ void PlayChapter4Homework(Driver& d, bool lookUp) {
   d.Shot("chapter4-homework-father");
   d.WaitUntil("the son's answer", 20s, [&] { return AlphaOf(d, "Canvas/MyBubble") == 1; });
   d.Expect(TextOf(d, "Canvas/MyBubble/Text") == "知道了，爸", "he answers his father");
-  d.WaitForObject("TurnCanvas/TurnUp", 10s);
+  AwaitTurnOffer(d, "TurnCanvas/TurnUp", 10s);
+  // He may look up only while a question waits; on a phone that feels a tilt nothing else says so.
+  d.WaitUntil("the third question waiting", 10s, [&] { return AlphaOf(d, "Canvas/Answers") == 1; });
   d.Expect(!d.Visible("Park/Father"), "nobody in the park yet");
   if (lookUp) {
     d.Shot("chapter4-homework-turn-button");
-    d.Tap("TurnCanvas/TurnUp");
+    TurnToLook(d, "TurnCanvas/TurnUp", {3, 0, 0});
     d.WaitUntil("his father down in the park", 5s, [&] { return d.Visible("Park/Father"); });
     d.WaitUntil("the answers gone while he looks", 3s,
                 [&] { return AlphaOf(d, "Canvas/Answers") == 0; });

@@ -55,7 +55,7 @@ void PlayChapter4HospitalCall(Driver& d) {
   d.WaitUntil("his father's last line, then the black", 14s,
               [&] { return AlphaOf(d, "Covers/AllBlack") == 1; });
   d.Expect(d.scene() == "level4-6", "the black before the chapter's photograph");
-  ExpectSavedInt(d, "Chapter4_MaxLevel", 6);
+  ExpectSavedIntAtLeast(d, "Chapter4_MaxLevel", 6);
 }
 
 namespace {

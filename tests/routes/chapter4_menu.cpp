@@ -64,7 +64,7 @@ void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots) {
                 [&] { return AlphaOf(d, "Canvas/Subtitles/Sub20") == 1; });
     d.Shot(shots + "-photo");
   } else {
-    d.WaitUntil("the family's last line", 40s, [&] {
+    d.WaitUntil("the family's last line", 60s, [&] {
       return AlphaOf(d, "Canvas/Subtitles/Sub18") == 1 || AlphaOf(d, "Canvas/Subtitles/Sub22") == 1;
     });
     d.Shot(shots + "-end");

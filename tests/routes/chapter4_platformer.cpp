@@ -69,11 +69,20 @@ void RunTo(Driver& d, Look& look, float x, bool stop = true) {
 // (still against it for a few frames, on its top or up its slope).
 void JumpOnto(Driver& d, Look& look, const std::string& platform, float halfHeight, float x) {
   d.PressKey("z");
-  bool rose = false;
+  bool rose = false, held = true;
   float before = NAN;
-  int still = 0;
+  int still = 0, waiting = 0;
   d.WaitUntil("the cat on " + platform, 3s, [&] {
     glm::vec3 cat = look.Cat();
+    // A jump pressed while she drops onto a slope is lost: seeing her not rise, the player lets
+    // go and presses again.
+    if (!rose && ++waiting % 12 == 0) {
+      d.ReleaseKey("z");
+      held = false;
+    } else if (!held) {
+      d.PressKey("z");
+      held = true;
+    }
     float dx = x - cat.x;
     float above = cat.y - look.Top(platform, halfHeight);
     d.ReleaseKey("left");

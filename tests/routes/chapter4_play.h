@@ -11,6 +11,10 @@ namespace sg {
 // The opacity of an interface object's canvas group, as the player sees it fade; -1 when the
 // object or its group is missing.
 float AlphaOf(Driver& d, const std::string& path);
+// Waits for the level to offer the turn as the player sees it: until its round button shows, on
+// a phone without a gyroscope; a phone that feels a tilt shows none, and after `limit` its
+// player turns anyway.
+void AwaitTurnOffer(Driver& d, const std::string& button, Seconds limit);
 // Turns to look as the player does when the level allows it: presses the round button where the
 // phone shows one (no gyroscope), else turns the phone itself at `rate` (the gyroscope's radians
 // a second about x, y, z) for `time`. The chapter's levels add the rates up frame by frame, so
@@ -32,10 +36,12 @@ void PlayPlatformer(Driver& d, const std::string& root, bool win);
 // Age ten, the console and the soup. `win` plays the console by its keys and beats the game;
 // else by fingers on its buttons, and the cat falls three times. Either way the first press is
 // the pause button, which only starts the game, and a second one pauses it while his mother
-// comes. `turnToMum`: he turns (TurnToLook) while she stands there, thanks her and drinks;
-// else he lets the five seconds pass, she leaves the bowl, and he turns to it afterwards. Ends
-// on the black, with the level's results saved.
-void PlayChapter4Soup(Driver& d, bool turnToMum, bool win);
+// comes. `ToMum`: he turns (TurnToLook) while she stands there, thanks her and drinks;
+// `ToTheBowl`: he lets the five seconds pass, she leaves the bowl, and he turns to it
+// afterwards; `Never`: he keeps his eyes on the game. Ends on the black, with the level's
+// results saved.
+enum class SoupTurn { ToMum, ToTheBowl, Never };
+void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win);
 // Age fifteen, the homework, with the turn button (no gyroscope). `lookUp`: after his father's
 // farewell he presses it and watches the park, and answers all four right; else he keeps his
 // eyes on the sheet and gets the second one wrong. Ends when the black covers the desk.

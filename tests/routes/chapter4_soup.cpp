@@ -77,7 +77,7 @@ void TurnAndDrink(Driver& d, bool sheIsThere, const std::string& bubble) {
 
 }  // namespace
 
-void PlayChapter4Soup(Driver& d, bool turnToMum, bool win) {
+void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win) {
   const bool keys = win;
   glm::ivec2 screen = d.app().host().ScreenSize();
   d.Expect(screen.y > screen.x, "the sofa in portrait");
@@ -105,7 +105,7 @@ void PlayChapter4Soup(Driver& d, bool turnToMum, bool win) {
   WaitForLine(d, "MumBubble", "儿子，先别玩了，来喝汤", 12s);
   d.Shot("chapter4-soup-her-call");
   WaitForLine(d, "MyBubble", "知道了，妈...", 6s);
-  if (turnToMum) {
+  if (turn == SoupTurn::ToMum) {
     TurnAndDrink(d, true, "MyBubble");
   } else {
     d.Expect(d.Visible("Kitchen/Her/Mother1"), "she is there, out of his sight");
@@ -113,7 +113,7 @@ void PlayChapter4Soup(Driver& d, bool turnToMum, bool win) {
     d.Expect(!d.Visible("Kitchen/Her/Mother1") && !d.Visible("Kitchen/Her/Mother2"),
              "she has gone back to the kitchen");
     d.Expect(!d.Visible("TurnCanvas/TurnRight"), "no turn while she says it");
-    TurnAndDrink(d, false, "MumBubble");
+    if (turn == SoupTurn::ToTheBowl) TurnAndDrink(d, false, "MumBubble");
   }
 
   PressPause(d, keys);
@@ -123,7 +123,7 @@ void PlayChapter4Soup(Driver& d, bool turnToMum, bool win) {
   d.Shot(win ? "chapter4-soup-beaten" : "chapter4-soup-rubbish");
   d.WaitUntil("the black over the sofa", 8s,
               [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
-  ExpectSavedInt(d, "Chapter4_MaxLevel", 2);
+  ExpectSavedIntAtLeast(d, "Chapter4_MaxLevel", 2);
 }
 
 namespace {
@@ -140,14 +140,14 @@ void ExpectResults(Driver& d, bool turned, bool won) {
 
 void Chapter4Level2(Driver& d) {
   d.LaunchInScene("level4-2");
-  PlayChapter4Soup(d, true, true);
+  PlayChapter4Soup(d, SoupTurn::ToMum, true);
   ExpectResults(d, true, true);
 }
 const RouteRegistration kChapter4Level2{"chapter4-level2", Chapter4Level2};
 
 void Chapter4Level2Late(Driver& d) {
   d.LaunchInScene("level4-2");
-  PlayChapter4Soup(d, false, false);
+  PlayChapter4Soup(d, SoupTurn::ToTheBowl, false);
   ExpectResults(d, true, false);
 }
 const RouteRegistration kChapter4Level2Late{"chapter4-level2-late", Chapter4Level2Late};

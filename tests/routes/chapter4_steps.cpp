@@ -11,6 +11,11 @@ float AlphaOf(Driver& d, const std::string& path) {
   return group ? group->alpha : -1;
 }
 
+void AwaitTurnOffer(Driver& d, const std::string& button, Seconds limit) {
+  // A phone that feels a tilt shows no button; its player has waited long enough by then.
+  for (Seconds waited{0}; waited < limit && !d.Visible(button); waited += 0.1s) d.Wait(0.1s);
+}
+
 void TurnToLook(Driver& d, const std::string& button, glm::vec3 rate, Seconds time) {
   if (d.Visible(button)) {
     d.Tap(button);

@@ -128,11 +128,11 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
               [&] { return Says(d, "MumBubble", "儿啊，我手机没声音了"); });
   d.Shot("chapter4-volume-request");
   d.WaitUntil("she says all right", 15s, [&] { return Says(d, "MumBubble", "好..."); });
-  d.WaitForObject("TurnCanvas/TurnRight", 5s);
+  AwaitTurnOffer(d, "TurnCanvas/TurnRight", 5s);
 
   if (teach) {
     d.Shot("chapter4-volume-turn-button");
-    d.Tap("TurnCanvas/TurnRight");
+    TurnToLook(d, "TurnCanvas/TurnRight", {0, -2, 0});
     d.WaitUntil("the keypad put away", 3s, [&] { return !d.Visible("Canvas/Keypad"); });
     d.Wait(2.7s);  // the earphone out, a breath, and halfway round to her
     d.Shot("chapter4-volume-turning");
@@ -184,7 +184,7 @@ void PlayChapter4Volume(Driver& d, bool teach, bool finish) {
   d.WaitUntil("the black over his desk", 10s,
               [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 1; });
   d.Expect(d.scene() == "level4-4", "the black before the next scene");
-  ExpectSavedInt(d, "Chapter4_MaxLevel", 4);
+  ExpectSavedIntAtLeast(d, "Chapter4_MaxLevel", 4);
   if (teach && finish) ExpectSome(d, "Achievement", {25, 26}, {});
   if (!teach && !finish) {
     // Nothing earned here; a fresh device may have no achievements saved at all.

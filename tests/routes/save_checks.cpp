@@ -24,14 +24,27 @@ void ExpectSome(Driver& d, const std::string& key, std::initializer_list<int> on
     d.Expect(size_t(i) < got.size() && got[size_t(i)] == '0', key + " lacks " + std::to_string(i));
 }
 
-void ExpectSavedInt(Driver& d, const std::string& key, int want) {
+namespace {
+int SavedInt(Driver& d, const std::string& key) {
   auto save = nlohmann::json::parse(d.SaveText(), nullptr, false);
   int got = -1;
   if (save.is_object() && save.contains("IntData"))
     for (auto& entry : save["IntData"])
       if (entry.value("Key", "") == key) got = entry.value("Value", -1);
+  return got;
+}
+}  // namespace
+
+void ExpectSavedInt(Driver& d, const std::string& key, int want) {
+  int got = SavedInt(d, key);
   d.Expect(got == want,
            key + " is " + std::to_string(want) + " (saved: " + std::to_string(got) + ")");
+}
+
+void ExpectSavedIntAtLeast(Driver& d, const std::string& key, int least) {
+  int got = SavedInt(d, key);
+  d.Expect(got >= least,
+           key + " is at least " + std::to_string(least) + " (saved: " + std::to_string(got) + ")");
 }
 
 }  // namespace sg

@@ -17,5 +17,7 @@ void ExpectSome(Driver& d, const std::string& key, std::initializer_list<int> on
                 std::initializer_list<int> off);
 // A whole number of the save, as "IntData" holds it.
 void ExpectSavedInt(Driver& d, const std::string& key, int want);
+// The same, where the number only grows and a replay may find it higher already.
+void ExpectSavedIntAtLeast(Driver& d, const std::string& key, int least);
 
 }  // namespace sg

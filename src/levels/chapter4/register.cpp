@@ -1,10 +1,10 @@
 #include "levels/chapter4/register.h"
 
 #include "engine/scene/type_info.h"
+#include "levels/chapter4/block_castles.h"
 #include "levels/chapter4/chapter4_menu.h"
 #include "levels/chapter4/cinema_quiz.h"
 #include "levels/chapter4/console_soup.h"
-#include "levels/chapter4/block_castles.h"
 #include "levels/chapter4/entry_screen.h"
 #include "levels/chapter4/homework_quiz.h"
 #include "levels/chapter4/hospital_call.h"
