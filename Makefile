@@ -21,7 +21,7 @@ test: build
 	@cd build/$(PRESET) && ctest --output-on-failure -j $(JOBS)
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest check
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run
-	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run chapter1-perfect chapter1-good chapter1-bad chapter2-ending1 chapter2-ending2 chapter2-ending3 chapter3-redo chapter3-true --fps 30 --seed 2
+	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run chapter1-perfect chapter1-good chapter1-bad chapter2-ending1 chapter2-ending2 chapter2-ending3 chapter3-redo chapter3-true chapter4-photo chapter4-lonely chapter4-gyro --fps 30 --seed 2
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest monkey --minutes 10 --seed 1
 
 sanitize:
