@@ -29,19 +29,20 @@ void PlayChapter4Entry(Driver& d, bool gyro);
 // The call: waits out the title card, touches the ringing phone, watches the run, the white and
 // the ward, and ends on the black before the chapter's photograph, with the chapter saved at six.
 void PlayChapter4HospitalCall(Driver& d);
-// The console's platformer with the keyboard, from a run under way: `win` climbs every platform
-// to the star, taking the wall kick off the purple wall; false lets the cat fall three times.
-// Ends on the game's last screen. `root` is the path of the game's template copy.
-void PlayPlatformer(Driver& d, const std::string& root, bool win);
-// Age ten, the console and the soup. `win` plays the console by its keys and beats the game;
-// else by fingers on its buttons, and the cat falls three times. Either way the first press is
+// The console's platformer from a run under way: `win` climbs every platform to the star, taking
+// the wall kick off the purple wall, with the console's keys or (`touch`) a thumb on its pad and
+// a finger on A; false lets the cat fall three times. Ends on the game's last screen. `root` is
+// the path of the game's template copy.
+void PlayPlatformer(Driver& d, const std::string& root, bool win, bool touch);
+// Age ten, the console and the soup, played by its `keys` or by fingers on its buttons. `win`
+// beats the game; else the cat falls three times. Either way the first press is
 // the pause button, which only starts the game, and a second one pauses it while his mother
 // comes. `ToMum`: he turns (TurnToLook) while she stands there, thanks her and drinks;
 // `ToTheBowl`: he lets the five seconds pass, she leaves the bowl, and he turns to it
 // afterwards; `Never`: he keeps his eyes on the game. Ends on the black, with the level's
 // results saved.
 enum class SoupTurn { ToMum, ToTheBowl, Never };
-void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win);
+void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win, bool keys);
 // Age fifteen, the homework, with the turn button (no gyroscope). `lookUp`: after his father's
 // farewell he presses it and watches the park, and answers all four right; else he keeps his
 // eyes on the sheet and gets the second one wrong. Ends when the black covers the desk.

@@ -23,6 +23,7 @@ void IntoChapter4(Driver& d, bool gyro) {
 }
 
 struct Turns {
+  bool keys;  // the console played by its keys, else by touch alone
   bool dad, mum, window, volume;
   int film;  // the film's ending: 0 caught, 1 honest, 2 the quiz passed
 };
@@ -31,7 +32,7 @@ void SixLevels(Driver& d, const Turns& t) {
   d.WaitForScene("level4-1", 6s);
   PlayChapter4Castles(d, t.dad);
   d.WaitForScene("level4-2", 6s);
-  PlayChapter4Soup(d, t.mum ? SoupTurn::ToMum : SoupTurn::Never, t.mum);
+  PlayChapter4Soup(d, t.mum ? SoupTurn::ToMum : SoupTurn::Never, t.mum, t.keys);
   d.WaitForScene("level4-3", 6s);
   PlayChapter4Homework(d, t.window);
   d.WaitForScene("level4-4", 6s);
@@ -45,7 +46,7 @@ void SixLevels(Driver& d, const Turns& t) {
 
 void Chapter4Photo(Driver& d) {
   IntoChapter4(d, false);
-  SixLevels(d, {true, true, true, true, 1});
+  SixLevels(d, {false, true, true, true, true, 1});
   WatchChapter4Photograph(d, true, "chapter4-photo");
   ExpectSome(d, "Achievement", {20, 21, 22, 23, 24, 25, 26, 27, 29}, {28});
   ExpectSavedInt(d, "Chapter4_MaxLevel", 7);
@@ -55,7 +56,7 @@ const RouteRegistration kChapter4Photo{"chapter4-photo", Chapter4Photo};
 
 void Chapter4Lonely(Driver& d) {
   IntoChapter4(d, false);
-  SixLevels(d, {false, false, false, false, 0});
+  SixLevels(d, {false, false, false, false, false, 0});
   WatchChapter4Photograph(d, false, "chapter4-lonely");
   ExpectSome(d, "Achievement", {}, {20, 21, 23, 25, 27, 28, 29});
 }
@@ -66,7 +67,7 @@ const RouteRegistration kChapter4Lonely{"chapter4-lonely", Chapter4Lonely};
 // the film again and tells her the truth, and the call leads to the photograph once more.
 void Chapter4Gyro(Driver& d) {
   IntoChapter4(d, true);
-  SixLevels(d, {true, true, true, true, 2});
+  SixLevels(d, {true, true, true, true, true, 2});
   WatchChapter4Photograph(d, false, "chapter4-gyro");
   ExpectSome(d, "Achievement", {20, 21, 22, 23, 24, 25, 26, 28}, {27, 29});
   OpenChapter4Episodes(d);

@@ -77,8 +77,7 @@ void TurnAndDrink(Driver& d, bool sheIsThere, const std::string& bubble) {
 
 }  // namespace
 
-void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win) {
-  const bool keys = win;
+void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win, bool keys) {
   glm::ivec2 screen = d.app().host().ScreenSize();
   d.Expect(screen.y > screen.x, "the sofa in portrait");
   d.WaitUntil("the black lifted", 4s, [&] { return AlphaOf(d, "BlackCanvas/AllBlack") == 0; });
@@ -91,12 +90,13 @@ void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win) {
   PressPause(d, keys);
   d.WaitUntil("the game started", 1s, [&] { return !d.Visible(kGame + "/StartScreen"); });
   d.Expect(!d.Visible(kGame + "/PauseScreen"), "the first press starts, and does not pause");
-  if (!keys) {
+  // Playing to win, he pauses at once: the climb has no time to spare once the screen scrolls.
+  if (!win) {
     // A few steps to the right with the pad, and a hop with A.
     for (int i = 0; i < 3; ++i) d.Tap("Console/Keys/Button_right");
     d.Tap("Console/Keys/Button_a");
   }
-  d.Wait(keys ? 0.3s : 1s);
+  d.Wait(win ? 0.3s : 1s);
   d.Shot("chapter4-soup-playing");
   PressPause(d, keys);
   d.WaitUntil("the game paused", 1s, [&] { return d.Visible(kGame + "/PauseScreen"); });
@@ -118,7 +118,7 @@ void PlayChapter4Soup(Driver& d, SoupTurn turn, bool win) {
 
   PressPause(d, keys);
   d.WaitUntil("the game going on", 1s, [&] { return !d.Visible(kGame + "/PauseScreen"); });
-  PlayPlatformer(d, kGame, win);
+  PlayPlatformer(d, kGame, win, !keys);
   WaitForLine(d, "MyBubble", win ? "总算打通了..." : "垃圾游戏...", 8s);
   d.Shot(win ? "chapter4-soup-beaten" : "chapter4-soup-rubbish");
   d.WaitUntil("the black over the sofa", 8s,
@@ -140,14 +140,14 @@ void ExpectResults(Driver& d, bool turned, bool won) {
 
 void Chapter4Level2(Driver& d) {
   d.LaunchInScene("level4-2");
-  PlayChapter4Soup(d, SoupTurn::ToMum, true);
+  PlayChapter4Soup(d, SoupTurn::ToMum, true, true);
   ExpectResults(d, true, true);
 }
 const RouteRegistration kChapter4Level2{"chapter4-level2", Chapter4Level2};
 
 void Chapter4Level2Late(Driver& d) {
   d.LaunchInScene("level4-2");
-  PlayChapter4Soup(d, SoupTurn::ToTheBowl, false);
+  PlayChapter4Soup(d, SoupTurn::ToTheBowl, false, false);
   ExpectResults(d, true, false);
 }
 const RouteRegistration kChapter4Level2Late{"chapter4-level2-late", Chapter4Level2Late};

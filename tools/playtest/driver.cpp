@@ -57,6 +57,8 @@ void Driver::Relaunch() { Start("", false); }
 void Driver::Start(const std::string& scene, bool editor) {
   game_.reset();
   host_.reset();
+  fingerDown_ = false;  // a new device: no finger on it
+  heldFingers_.clear();
   host_ = std::make_unique<HeadlessHost>(HeadlessOptions{options_.fps, options_.size});
   GameOptions g;
   if (!options_.settings.empty()) {
@@ -257,6 +259,26 @@ void Driver::Lift() {
   host_->Release(0, fingerAt_);
   fingerDown_ = false;
   Step(2);
+}
+
+void Driver::HoldFinger(int finger, glm::vec2 screen) {
+  if (finger < 1) Fail("held fingers count from 1; finger 0 is the one Press moves");
+  glm::ivec2 size = host_->ScreenSize();
+  if (screen.x < 0 || screen.y < 0 || screen.x >= size.x || screen.y >= size.y)
+    Fail("a finger held off the screen");
+  auto held = heldFingers_.find(finger);
+  if (held == heldFingers_.end())
+    host_->Press(finger, screen);
+  else if (held->second != screen)
+    host_->Move(finger, screen);
+  heldFingers_[finger] = screen;
+}
+
+void Driver::LiftFinger(int finger) {
+  auto held = heldFingers_.find(finger);
+  if (held == heldFingers_.end()) return;
+  host_->Release(finger, held->second);
+  heldFingers_.erase(held);
 }
 
 void Driver::Wheel(float steps) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,10 @@ class Driver {
   void Press(glm::vec2 screen);
   void MoveFinger(glm::vec2 screen, Seconds time = 0.5s);
   void Lift();
+  // More fingers at once (a thumb on the pad, another on a button), by number from 1: put down
+  // or moved to a point, or lifted, at the next frame, and held across waits meanwhile.
+  void HoldFinger(int finger, glm::vec2 screen);
+  void LiftFinger(int finger);
   void Wheel(float steps);
 
   // ---- Waiting, always with a limit
@@ -117,6 +122,7 @@ class Driver {
   int shotCount_ = 0;
   bool fingerDown_ = false;
   glm::vec2 fingerAt_{0};
+  std::map<int, glm::vec2> heldFingers_;
 };
 
 using RouteFn = void (*)(Driver&);
