@@ -139,7 +139,13 @@ void BuildFirstCastle(Driver& d) {
 void TurnToHimHolding(Driver& d) {
   glm::vec2 middle = Aim(d, *d.Find("CastleIndication2/Layer1/Cube1"));
   TakeAndCarry(d, true, middle);
-  d.Tilt({0, -4, 0}, 0.6s);
+  if (d.Visible("TurnCanvas/TurnRight")) {
+    // The mouse holds the block; the key on the round button's rim presses it.
+    d.Expect(d.Visible("TurnCanvas/TurnRight/Key"), "the button shows its key");
+    d.Key("t");
+  } else {
+    d.Tilt({0, -4, 0}, 0.6s);
+  }
   d.WaitUntil("the camera turning to the sofa", 3s, [&] { return CameraYaw(d) > 30; });
   d.Shot("chapter4-castles-turning");
   WaitForLine(d, "DadNearBubble", "嗯？", 8s);
@@ -177,7 +183,14 @@ void BuildTogether(Driver& d) {
   d.Shot("chapter4-castles-photo");
 }
 
-void BuildAlone(Driver& d) {
+void BuildAlone(Driver& d, bool glance) {
+  if (!glance) {
+    d.Wait(1s);
+    BuildCastle(d, "CastleIndication2", 4, "chapter4-castles-alone");
+    WaitForLine(d, "DadBubble", "我儿真棒！", 5s);
+    d.Shot("chapter4-castles-good-boy");
+    return;
+  }
   // He glances at his father, empty handed, and gets back to work: with the turn button, or on
   // a phone with a gyroscope (no button) by a tilt.
   for (int i = 0; i < 10 && !d.Visible("TurnCanvas/TurnRight"); ++i) d.Wait(0.1s);
@@ -201,13 +214,13 @@ void BuildAlone(Driver& d) {
 
 }  // namespace
 
-void PlayChapter4Castles(Driver& d, bool withDad) {
+void PlayChapter4Castles(Driver& d, CastleTurn turn) {
   BuildFirstCastle(d);
-  if (withDad) {
+  if (turn == CastleTurn::HoldingABlock) {
     TurnToHimHolding(d);
     BuildTogether(d);
   } else {
-    BuildAlone(d);
+    BuildAlone(d, turn == CastleTurn::EmptyHanded);
   }
   d.WaitUntil("the living room going dark", 10s, [&] { return AlphaOf(d, "Covers/AllBlack") > 0; });
   d.Expect(!d.Visible("TurnCanvas/TurnRight"), "the turn button put away");
@@ -220,7 +233,7 @@ namespace {
 
 void Chapter4Level1(Driver& d) {
   d.LaunchInScene("level4-1");
-  PlayChapter4Castles(d, true);
+  PlayChapter4Castles(d, CastleTurn::HoldingABlock);
   // The achievement manager has seen the father join before the scene goes.
   ExpectSome(d, "Achievement", {20}, {});
 }
@@ -228,7 +241,7 @@ const RouteRegistration kChapter4Level1{"chapter4-level1", Chapter4Level1};
 
 void Chapter4Level1Alone(Driver& d) {
   d.LaunchInScene("level4-1");
-  PlayChapter4Castles(d, false);
+  PlayChapter4Castles(d, CastleTurn::EmptyHanded);
   std::string achievements = d.SavedString("Achievement");
   d.Expect(achievements.size() <= 20 || achievements[20] != '1', "no star for building alone");
 }

@@ -70,12 +70,14 @@ void WatchChapter4Photograph(Driver& d, bool photo, const std::string& shots);
 // until the time is up. Ends when the black covers the desk, the results saved.
 void PlayChapter4Volume(Driver& d, bool teach, bool finish);
 
-// Age five, the block castles: builds the first little castle and watches it fall. `withDad`:
-// with a block in his hand he tilts the phone to turn to his father (a finger cannot hold a
-// block and press the button), builds the tall castle with him, reaches for its top so that his
-// father places it, and the photo is taken; else he glances at his father empty handed (the
-// turn button, or a tilt where there is none) and builds the second castle alone. Ends when the
-// black covers the living room.
-void PlayChapter4Castles(Driver& d, bool withDad);
+// Age five, the block castles: builds the first little castle and watches it fall.
+// `HoldingABlock`: with a block held under the mouse he turns to his father (the T key for the
+// round button, a second finger on a computer, or a tilt where there is none), builds the tall
+// castle with him, reaches for its top so that his father places it, and the photo is taken;
+// `EmptyHanded`: he glances at his father with nothing in his hand and builds the second castle
+// alone; `Never`: he builds it alone without looking up. Ends when the black covers the living
+// room.
+enum class CastleTurn { HoldingABlock, EmptyHanded, Never };
+void PlayChapter4Castles(Driver& d, CastleTurn turn);
 
 }  // namespace sg

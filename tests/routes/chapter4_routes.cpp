@@ -30,7 +30,7 @@ struct Turns {
 
 void SixLevels(Driver& d, const Turns& t) {
   d.WaitForScene("level4-1", 6s);
-  PlayChapter4Castles(d, t.dad);
+  PlayChapter4Castles(d, t.dad ? CastleTurn::HoldingABlock : CastleTurn::Never);
   d.WaitForScene("level4-2", 6s);
   PlayChapter4Soup(d, t.mum ? SoupTurn::ToMum : SoupTurn::Never, t.mum, t.keys);
   d.WaitForScene("level4-3", 6s);

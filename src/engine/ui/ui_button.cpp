@@ -1,5 +1,7 @@
 #include "engine/ui/ui_button.h"
 
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -15,6 +17,7 @@ void UIButton::Describe(Schema<UIButton>& s) {
   s.Field("disabledColor", &UIButton::disabledColor);
   s.Field("pressedSprite", &UIButton::pressedSprite);
   s.Field("disabledSprite", &UIButton::disabledSprite);
+  s.Field("key", &UIButton::key);
   s.Field("onClick", &UIButton::onClick);
   s.Operation("SetInteractable", &UIButton::SetInteractable);
   s.Operation("Click", &UIButton::Click);
@@ -41,6 +44,10 @@ void UIButton::SetInteractable(bool on) {
 
 bool UIButton::IsInteractable() const {
   return interactable && CanvasGroup::AllowsInteraction(object());
+}
+
+void UIButton::Update() {
+  if (!key.empty() && Application::Current().input().GetKeyDown(key)) Click();
 }
 
 void UIButton::Click() {

@@ -22,10 +22,14 @@ class UIButton : public Component, public UIPointerHandler {
   Color pressedColor{0.85f, 0.85f, 0.85f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::string pressedSprite, disabledSprite;
+  // A key that clicks the button too, while it is shown and takes presses: the desktop's mouse is
+  // one finger, and a press that must come while a finger holds something needs a second.
+  std::string key;
   UIEvent onClick;
 
   static void Describe(Schema<UIButton>& s);
   void Awake() override;
+  void Update() override;
   void LateUpdate() override { ApplyLook(); }
   void OnDisable() override;
 

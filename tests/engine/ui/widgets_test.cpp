@@ -111,6 +111,34 @@ TEST(UIButton, LooksPressedAndDisabledAndObeysGroups) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST(UIButton, ItsKeyClicksItOnlyWhileItIsShownAndTakesPresses) {
+  test::UIFixture ui;
+  int clicks = 0;
+  UIButton& b = MakeButton(ui, "Button", {0, 0}, {100, 100}, &clicks);
+  b.key = "t";
+  auto press = [&](const char* key) {
+    ui.t.input.KeyDown(key);
+    ui.Frame();
+    ui.t.input.KeyUp(key);
+    ui.Frame();
+  };
+  press("t");
+  EXPECT_EQ(clicks, 1);
+  press("r");
+  ui.Press({50, 50});
+  ui.t.input.KeyDown("t");  // while a finger is down elsewhere: a second finger
+  ui.Frame();
+  ui.t.input.KeyUp("t");
+  ui.Release({300, 300});
+  EXPECT_EQ(clicks, 2);
+  b.SetInteractable(false);
+  press("t");
+  b.SetInteractable(true);
+  b.object().SetActive(false);
+  press("t");
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST(UISlider, FollowsATapAndADragAlongItsTrack) {
   test::UIFixture ui;
   Object& track = ui.Panel("Track", {100, 100}, {600, 40});
