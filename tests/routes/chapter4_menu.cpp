@@ -1,6 +1,7 @@
 // The chapter's home and its photograph, as a player finds them: the shelf of years, the list
 // with its stars, back and forth, and the seventh episode's glide to the last picture. The
 // development routes start in the menu with a save that has reached the photograph.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -17,10 +18,6 @@ namespace {
 
 const std::string kEpisodes = "Canvas/AllUI/EpisodePanel/Episodes/Episode";
 
-bool Star(Driver& d, int episode) {
-  return d.Visible(kEpisodes + std::to_string(episode) + "/Star");
-}
-
 // A save that has reached the photograph, with the given achievements.
 std::string SaveAtThePhotograph(std::initializer_list<int> achieved) {
   nlohmann::json save = nlohmann::json::parse(PreferenceStore::EmptySave());
@@ -30,6 +27,18 @@ std::string SaveAtThePhotograph(std::initializer_list<int> achieved) {
 }
 
 }  // namespace
+
+bool Star(Driver& d, int episode) {
+  return d.Visible(kEpisodes + std::to_string(episode) + "/Star");
+}
+
+void ExpectStars(Driver& d, std::initializer_list<int> starred) {
+  for (int episode = 1; episode <= 7; ++episode) {
+    bool want = std::find(starred.begin(), starred.end(), episode) != starred.end();
+    d.Expect(Star(d, episode) == want,
+             "episode " + std::to_string(episode) + (want ? " has its star" : " has no star"));
+  }
+}
 
 void OpenChapter4Episodes(Driver& d) {
   d.WaitUntil("the menu out of the black", 4s, [&] { return AlphaOf(d, "Covers/AllBlack") == 0; });

@@ -2,6 +2,7 @@
 // scene (or the part of it named) has loaded and is showing.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "route.h"
@@ -58,6 +59,9 @@ void PlayChapter4Cinema(Driver& d, int endType);
 // The chapter's menu, once out of the black: presses the start button and waits for the list of
 // years.
 void OpenChapter4Episodes(Driver& d);
+// With the list of years open: whether an episode shows its star; that exactly those listed do.
+bool Star(Driver& d, int episode);
+void ExpectStars(Driver& d, std::initializer_list<int> starred);
 // The photograph, from the press of its episode or the arrival from the call: the glide's lines,
 // the family, and (when `photo`, all five turns made) the photograph itself; ends back on the menu.
 // Pictures are named after `shots`.

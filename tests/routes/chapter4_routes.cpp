@@ -51,6 +51,8 @@ void Chapter4Photo(Driver& d) {
   ExpectSome(d, "Achievement", {20, 21, 22, 23, 24, 25, 26, 27, 29}, {28});
   ExpectSavedInt(d, "Chapter4_MaxLevel", 7);
   OpenChapter4Episodes(d);
+  d.Shot("chapter4-photo-stars");
+  ExpectStars(d, {1, 2, 3, 4, 6, 7});  // the film's needs the quiz as well, another evening
 }
 const RouteRegistration kChapter4Photo{"chapter4-photo", Chapter4Photo};
 
@@ -58,7 +60,9 @@ void Chapter4Lonely(Driver& d) {
   IntoChapter4(d, false);
   SixLevels(d, {false, false, false, false, false, 0});
   WatchChapter4Photograph(d, false, "chapter4-lonely");
-  ExpectSome(d, "Achievement", {}, {20, 21, 23, 25, 27, 28, 29});
+  ExpectSome(d, "Achievement", {}, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
+  OpenChapter4Episodes(d);
+  ExpectStars(d, {6});  // only the call's, which every way has
 }
 const RouteRegistration kChapter4Lonely{"chapter4-lonely", Chapter4Lonely};
 
@@ -79,6 +83,8 @@ void Chapter4Gyro(Driver& d) {
   d.WaitForScene("level4-7", 6s);
   WatchChapter4Photograph(d, true, "chapter4-gyro-again");
   ExpectSome(d, "Achievement", {27, 28, 29}, {});
+  OpenChapter4Episodes(d);
+  ExpectStars(d, {1, 2, 3, 4, 5, 6, 7});
 }
 const RouteRegistration kChapter4Gyro{"chapter4-gyro", Chapter4Gyro};
 
