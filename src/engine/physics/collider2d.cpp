@@ -21,9 +21,18 @@ bool Collider2D::OverlapPoint(glm::vec2 world) const {
 }
 
 std::vector<Collider2D*> Collider2D::All() {
-  std::vector<Collider2D*> out;
-  if (!Application::Exists()) return out;
+  // A platformer casts many rays a frame; the walk over every object's components is done again
+  // only once something in the scenes has changed.
+  struct Cache {
+    const Application* app = nullptr;
+    uint64_t version = 0;
+    std::vector<Collider2D*> live;
+  };
+  static Cache cache;
+  if (!Application::Exists()) return {};
   auto& app = Application::Current();
+  if (cache.app == &app && cache.version == Object::StructureVersion()) return cache.live;
+  std::vector<Collider2D*> out;
   auto visit = [&](Object& o) {
     if (!o.activeInHierarchy()) return;
     for (auto* c : o.GetAll<Collider2D>())
@@ -31,6 +40,7 @@ std::vector<Collider2D*> Collider2D::All() {
   };
   app.scene().ForEachObject(visit);
   app.persistent().ForEachObject(visit);
+  cache = {&app, Object::StructureVersion(), out};
   return out;
 }
 

@@ -41,10 +41,12 @@ float Noise(uvec2 p, uint f) {
 }
 void main() {
   vec2 fromMiddle = vUv - 0.5;
-  vec2 shift = fromMiddle * aberration * 0.02;
   vec4 c = texture(scene, vUv);
-  c.r = texture(scene, vUv + shift).r;
-  c.b = texture(scene, vUv - shift).b;
+  if (aberration > 0.0) {  // the two further reads only when the fringes are on
+    vec2 shift = fromMiddle * aberration * 0.02;
+    c.r = texture(scene, vUv + shift).r;
+    c.b = texture(scene, vUv - shift).b;
+  }
   float reach = length(fromMiddle * vec2(aspect, 1.0)) / length(vec2(aspect, 1.0) * 0.5);
   c.rgb *= 1.0 - vignette * 0.75 * smoothstep(0.45, 1.0, reach);
   float n = Noise(uvec2(gl_FragCoord.xy), uint(frame)) - 0.5;

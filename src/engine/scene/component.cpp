@@ -2,6 +2,7 @@
 
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
+#include "engine/scene/object.h"
 
 namespace sg {
 
@@ -10,6 +11,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Object::StructureChanged();
   if (!awake_ || !object_->activeInHierarchy() || doomed_) return;
   if (enabled)
     OnEnable();

@@ -10,9 +10,12 @@
 namespace sg {
 
 Object::Object(std::string name, Scene& scene)
-    : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+    : name_(std::move(name)), scene_(&scene), transform_(*this) {
+  StructureChanged();
+}
 
 Object::~Object() {
+  StructureChanged();
   Untrack();
   for (auto& c : components_) c->ForgetTracking();
   children_.clear();
@@ -29,6 +32,7 @@ bool Object::activeInHierarchy() const {
 
 void Object::SetActive(bool active) {
   if (active_ == active) return;
+  StructureChanged();
   bool was = activeInHierarchy();
   active_ = active;
   if (was != activeInHierarchy()) NotifyActivity(was);
@@ -54,6 +58,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (parent == parent_) return;
   for (Object* p = parent; p; p = p->parent_)
     if (p == this) return;  // never under one's own child
+  StructureChanged();
   glm::vec3 pos = transform_.position();
   glm::quat rot = transform_.rotation();
   glm::vec3 scale = transform_.lossyScale();
@@ -126,6 +131,7 @@ void Object::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   c->Bind(*this, type);
   Component& ref = *c;
   components_.push_back(std::move(c));
+  StructureChanged();
   auto& a = Application::Current();
   a.Register(ref);
   if (!a.building() && activeInHierarchy()) a.Wake(ref);
@@ -134,12 +140,14 @@ void Object::Attach(std::unique_ptr<Component> c, const TypeInfo& type) {
 bool Object::IsDoomed(const Component& c) { return c.doomed(); }
 
 void Object::MarkDestroyed() {
+  StructureChanged();
   destroyed_ = true;
   for (auto& c : components_) c->MarkDoomed();
   for (auto& ch : children_) ch->MarkDestroyed();
 }
 
 void Object::RemoveComponent(const Component& c) {
+  StructureChanged();
   std::erase_if(components_, [&](auto& p) { return p.get() == &c; });
 }
 

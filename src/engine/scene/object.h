@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ class Object : public Tracked {
   Object* Find(std::string_view path) const;
   bool IsChildOf(const Object& ancestor) const;
   Scene& scene() const { return *scene_; }
+
+  // A number that changes whenever any object anywhere is made, destroyed, moved in the tree or
+  // switched on or off, or any component added, removed or switched: what is live can be worked
+  // out once and kept until it changes (the colliders a ray is cast against, say).
+  static uint64_t StructureVersion() { return structureVersion_; }
+  static void StructureChanged() { ++structureVersion_; }
 
   // ---- Activity
   bool activeSelf() const { return active_; }
@@ -115,6 +122,7 @@ class Object : public Tracked {
   }
   template <class T>
   static const TypeInfo& TypeOfComponent();
+  static inline uint64_t structureVersion_ = 0;
   static bool IsDoomed(const Component& c);
   void Attach(std::unique_ptr<Component> c, const TypeInfo& type);
   void NotifyActivity(bool wasActive);
