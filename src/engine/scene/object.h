@@ -2,8 +2,8 @@
 // a scene owns its root objects. Destroying is deferred to the end of the frame.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
