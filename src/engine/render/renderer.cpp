@@ -166,13 +166,15 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     glm::vec4 r = cam->pixelRect();
     glm::ivec4 vp(screen.x + int(r.x), screen.y + int(r.y), int(r.z), int(r.w));
     if (vp.z <= 0 || vp.w <= 0) continue;
-    // A camera with screen effects draws into a picture of its own first; its viewport is
-    // then that picture's whole, and the screen's origin moves with it.
+    // A camera whose screen effects move the picture's colours (the fringes) draws into a picture
+    // of its own first; its viewport is then that picture's whole, and the screen's origin moves
+    // with it. The vignette and the grain alone are laid over the camera's drawing afterwards.
     auto* fx = cam->object().Get<PostProcessProfile>();
     bool effects = fx && fx->enabled() && fx->anyOn();
+    bool picture = effects && gl::ScreenEffects::NeedsPicture(*fx);
     glm::ivec4 drawVp = vp;
     glm::ivec2 origin(screen.x, screen.y);
-    if (effects) {
+    if (picture) {
       impl_->effects.Begin({vp.z, vp.w});
       drawVp = {0, 0, vp.z, vp.w};
       origin -= glm::ivec2(vp.x, vp.y);
@@ -214,8 +216,11 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     for (Entry* e : seen) e->drawable->Draw(batch);
     stats_.quads += batch.quads();
     stats_.drawCalls += batch.End();
-    if (effects) {
+    if (picture) {
       impl_->effects.End(GLuint(target), vp, *fx);
+      ++stats_.drawCalls;
+    } else if (effects) {
+      impl_->effects.Overlay(vp, *fx);
       ++stats_.drawCalls;
     }
   }

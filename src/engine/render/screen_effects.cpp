@@ -55,6 +55,35 @@ void main() {
 }
 )";
 
+// The vignette and the grain laid over the picture by blending, for (ONE, ONE_MINUS_SRC_ALPHA):
+// what lies below keeps (1 - v)(1 - k) of itself, v the vignette's darkening and k the grain's
+// pull towards its noise, and the noise adds k of its own grey. The grain's pull is sized so that
+// it moves a colour about as far as the picture's own grain does.
+const char* kOverlayShader = R"(#version 300 es
+precision highp float;
+precision highp int;
+uniform float grain;
+uniform float vignette;
+uniform float frame;
+uniform float aspect;
+in vec2 vUv;
+out vec4 colour;
+float Noise(uvec2 p, uint f) {
+  uint h = p.x * 1973u + p.y * 9277u + f * 26699u;
+  h = (h ^ (h >> 13u)) * 1274126177u;
+  h ^= h >> 16u;
+  return float(h & 1023u) / 1023.0;
+}
+void main() {
+  vec2 fromMiddle = vUv - 0.5;
+  float reach = length(fromMiddle * vec2(aspect, 1.0)) / length(vec2(aspect, 1.0) * 0.5);
+  float v = vignette * 0.75 * smoothstep(0.45, 1.0, reach);
+  float k = grain * 0.2;
+  float n = Noise(uvec2(gl_FragCoord.xy), uint(frame));
+  colour = vec4(vec3(n * k), 1.0 - (1.0 - v) * (1.0 - k));
+}
+)";
+
 }  // namespace
 
 ScreenEffects::ScreenEffects() {
@@ -66,6 +95,11 @@ ScreenEffects::ScreenEffects() {
   aspectLoc_ = glGetUniformLocation(program_, "aspect");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "scene"), 0);
+  overlay_ = LinkProgram(kVertexShader, kOverlayShader, "screen effects overlay");
+  overlayGrainLoc_ = glGetUniformLocation(overlay_, "grain");
+  overlayVignetteLoc_ = glGetUniformLocation(overlay_, "vignette");
+  overlayFrameLoc_ = glGetUniformLocation(overlay_, "frame");
+  overlayAspectLoc_ = glGetUniformLocation(overlay_, "aspect");
   glGenVertexArrays(1, &vao_);
 }
 
@@ -75,6 +109,25 @@ ScreenEffects::~ScreenEffects() {
   if (stencil_) glDeleteRenderbuffers(1, &stencil_);
   glDeleteVertexArrays(1, &vao_);
   glDeleteProgram(program_);
+  glDeleteProgram(overlay_);
+}
+
+bool ScreenEffects::NeedsPicture(const PostProcessProfile& profile) {
+  return profile.chromaticAberration > 0;
+}
+
+void ScreenEffects::Overlay(glm::ivec4 viewport, const PostProcessProfile& profile) {
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glUseProgram(overlay_);
+  glUniform1f(overlayGrainLoc_, profile.grain);
+  glUniform1f(overlayVignetteLoc_, profile.vignette);
+  glUniform1f(overlayFrameLoc_, float(frame_++ % 1024));
+  glUniform1f(overlayAspectLoc_, viewport.w > 0 ? float(viewport.z) / float(viewport.w) : 1.f);
+  glBindVertexArray(vao_);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 void ScreenEffects::Begin(glm::ivec2 size) {
