@@ -19,13 +19,11 @@ void main() {
 }
 )";
 
-// The picture is premultiplied, and stays so: the fringes move red and blue apart, the
-// vignette darkens towards the corners, the grain adds a little noise where there is colour.
-const char* kFragmentShader = R"(#version 300 es
+// What both passes share: the uniforms, the grain's noise and how far a pixel lies from the
+// middle, 0 there and 1 in a corner.
+const std::string kEffectsCommon = R"(#version 300 es
 precision highp float;
 precision highp int;
-uniform sampler2D scene;
-uniform float aberration;
 uniform float grain;
 uniform float vignette;
 uniform float frame;
@@ -39,6 +37,16 @@ float Noise(uvec2 p, uint f) {
   h ^= h >> 16u;
   return float(h & 1023u) / 1023.0;
 }
+float Reach(vec2 fromMiddle) {
+  return length(fromMiddle * vec2(aspect, 1.0)) / length(vec2(aspect, 1.0) * 0.5);
+}
+)";
+
+// The picture is premultiplied, and stays so: the fringes move red and blue apart, the
+// vignette darkens towards the corners, the grain adds a little noise where there is colour.
+const std::string kFragmentShader = kEffectsCommon + R"(
+uniform sampler2D scene;
+uniform float aberration;
 void main() {
   vec2 fromMiddle = vUv - 0.5;
   vec4 c = texture(scene, vUv);
@@ -47,8 +55,7 @@ void main() {
     c.r = texture(scene, vUv + shift).r;
     c.b = texture(scene, vUv - shift).b;
   }
-  float reach = length(fromMiddle * vec2(aspect, 1.0)) / length(vec2(aspect, 1.0) * 0.5);
-  c.rgb *= 1.0 - vignette * 0.75 * smoothstep(0.45, 1.0, reach);
+  c.rgb *= 1.0 - vignette * 0.75 * smoothstep(0.45, 1.0, Reach(fromMiddle));
   float n = Noise(uvec2(gl_FragCoord.xy), uint(frame)) - 0.5;
   c.rgb = clamp(c.rgb + n * grain * 0.2 * c.a, 0.0, c.a);
   colour = c;
@@ -59,25 +66,9 @@ void main() {
 // what lies below keeps (1 - v)(1 - k) of itself, v the vignette's darkening and k the grain's
 // pull towards its noise, and the noise adds k of its own grey. The grain's pull is sized so that
 // it moves a colour about as far as the picture's own grain does.
-const char* kOverlayShader = R"(#version 300 es
-precision highp float;
-precision highp int;
-uniform float grain;
-uniform float vignette;
-uniform float frame;
-uniform float aspect;
-in vec2 vUv;
-out vec4 colour;
-float Noise(uvec2 p, uint f) {
-  uint h = p.x * 1973u + p.y * 9277u + f * 26699u;
-  h = (h ^ (h >> 13u)) * 1274126177u;
-  h ^= h >> 16u;
-  return float(h & 1023u) / 1023.0;
-}
+const std::string kOverlayShader = kEffectsCommon + R"(
 void main() {
-  vec2 fromMiddle = vUv - 0.5;
-  float reach = length(fromMiddle * vec2(aspect, 1.0)) / length(vec2(aspect, 1.0) * 0.5);
-  float v = vignette * 0.75 * smoothstep(0.45, 1.0, reach);
+  float v = vignette * 0.75 * smoothstep(0.45, 1.0, Reach(vUv - 0.5));
   float k = grain * 0.2;
   float n = Noise(uvec2(gl_FragCoord.xy), uint(frame));
   colour = vec4(vec3(n * k), 1.0 - (1.0 - v) * (1.0 - k));
@@ -87,7 +78,7 @@ void main() {
 }  // namespace
 
 ScreenEffects::ScreenEffects() {
-  program_ = LinkProgram(kVertexShader, kFragmentShader, "screen effects");
+  program_ = LinkProgram(kVertexShader, kFragmentShader.c_str(), "screen effects");
   aberrationLoc_ = glGetUniformLocation(program_, "aberration");
   grainLoc_ = glGetUniformLocation(program_, "grain");
   vignetteLoc_ = glGetUniformLocation(program_, "vignette");
@@ -95,7 +86,7 @@ ScreenEffects::ScreenEffects() {
   aspectLoc_ = glGetUniformLocation(program_, "aspect");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "scene"), 0);
-  overlay_ = LinkProgram(kVertexShader, kOverlayShader, "screen effects overlay");
+  overlay_ = LinkProgram(kVertexShader, kOverlayShader.c_str(), "screen effects overlay");
   overlayGrainLoc_ = glGetUniformLocation(overlay_, "grain");
   overlayVignetteLoc_ = glGetUniformLocation(overlay_, "vignette");
   overlayFrameLoc_ = glGetUniformLocation(overlay_, "frame");
