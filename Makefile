@@ -3,7 +3,7 @@ PRESET ?= release
 BIN := build/$(PRESET)/bin
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play test lint format sanitize threads fuzz bench clean
+.PHONY: deps configure build play test texts lint format sanitize threads fuzz bench clean
 
 deps:
 	@tools/setup.sh
@@ -19,10 +19,24 @@ play: build
 
 test: build
 	@cd build/$(PRESET) && ctest --output-on-failure -j $(JOBS)
+	@for po in content/locale/*.po; do msgfmt --check -o /dev/null $$po || exit 1; done
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest check
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run chapter1-perfect chapter1-good chapter1-bad chapter2-ending1 chapter2-ending2 chapter2-ending3 chapter3-redo chapter3-true chapter4-photo chapter4-lonely chapter4-gyro --fps 30 --seed 2
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest monkey --minutes 10 --seed 1
+
+# The translators' catalogues follow the sources: new texts arrive empty, texts whose English
+# changed come back marked fuzzy with the old English beside them, and removed ones are dropped.
+LANGUAGES := zh-TW ja es it ru pt pl ko fr de
+texts: build
+	@mkdir -p build/texts
+	@$(BIN)/playtest texts build/texts/game.pot
+	@for l in $(LANGUAGES); do \
+	  po=content/locale/$$l.po; \
+	  if [ -f $$po ]; then msgmerge --quiet --update --backup=none --previous $$po build/texts/game.pot; \
+	  else msginit --no-translator --locale=$$(echo $$l | tr - _) -i build/texts/game.pot -o $$po; fi; \
+	  msgattrib --no-obsolete -o $$po $$po; \
+	done
 
 sanitize:
 	@$(MAKE) --no-print-directory PRESET=sanitize build

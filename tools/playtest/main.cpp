@@ -38,7 +38,9 @@ int main(int argc, char** argv) {
   monkey->add_option("--minutes", minutes, "minutes of game time")->required();
   auto* bench = cli.add_subcommand("bench", "load time, frame time and memory per scene");
   bench->add_flag("--json", json);
-  for (auto* c : {run, shot, check, monkey, bench}) addCommon(c);
+  auto* texts = cli.add_subcommand("texts", "write the template of every text, for translators");
+  texts->add_option("out", out)->required();
+  for (auto* c : {run, shot, check, monkey, bench, texts}) addCommon(c);
 
   try {
     cli.parse(argc, argv);
@@ -58,5 +60,6 @@ int main(int argc, char** argv) {
   if (*check) return sg::CheckContent(common);
   if (*monkey) return sg::Monkey(common, scene, minutes);
   if (*bench) return sg::Bench(common, json);
+  if (*texts) return sg::WriteTextTemplate(common, out);
   return 2;
 }

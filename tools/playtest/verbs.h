@@ -23,5 +23,6 @@ int ShootScene(const CommonOptions& o, const std::string& scene, const std::stri
 int CheckContent(const CommonOptions& o);
 int Monkey(const CommonOptions& o, const std::string& scene, double minutes);
 int Bench(const CommonOptions& o, bool json);
+int WriteTextTemplate(const CommonOptions& o, const std::string& out);
 
 }  // namespace sg
