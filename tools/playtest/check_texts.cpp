@@ -51,8 +51,7 @@ void CheckCarried(const std::string& where, const std::string& key, const std::s
     problems.push_back(where + ": \"" + key + "\" does not keep the placeholders of \"" +
                        Shown(en) + "\"");
   if (Matches(text, tag) != Matches(en, tag))
-    problems.push_back(where + ": \"" + key + "\" does not keep the tags of \"" + Shown(en) +
-                       "\"");
+    problems.push_back(where + ": \"" + key + "\" does not keep the tags of \"" + Shown(en) + "\"");
   auto slashes = [](const std::string& s) { return std::count(s.begin(), s.end(), '/'); };
   if (slashes(zh) > 0 && slashes(text) != slashes(zh))
     problems.push_back(where + ": \"" + key + "\" must split into " +
@@ -88,7 +87,8 @@ void CheckCatalogues(std::vector<std::string>& problems) {
   std::vector<std::string> keys = texts.SourceKeys();
   for (const std::string& key : keys)
     for (std::string_view code : kLanguageCodes)
-      if (auto t = texts.Find(code, key)) CheckGlyphs(std::string(code), key, std::string(*t), problems);
+      if (auto t = texts.Find(code, key))
+        CheckGlyphs(std::string(code), key, std::string(*t), problems);
 
   fs::path locale = Content::Get().sources() / "locale";
   for (std::string_view code : kLanguageCodes) {
