@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -56,6 +57,23 @@ void CheckCarried(const std::string& where, const std::string& key, const std::s
   if (slashes(zh) > 0 && slashes(text) != slashes(zh))
     problems.push_back(where + ": \"" + key + "\" must split into " +
                        std::to_string(slashes(zh) + 1) + " pieces with \"/\", as the Chinese");
+}
+
+// A translation that is its source word for word was left untranslated: a text of three words or
+// more as the English, or, outside the languages that write Chinese characters, as the Chinese.
+// Texts the same in both sources, such as each language's own name, are the same everywhere.
+void CheckTranslated(const std::string& where, const std::string& language, const std::string& key,
+                     const std::string& zh, const std::string& en, const std::string& text,
+                     std::vector<std::string>& problems) {
+  if (zh == en) return;
+  auto words = [](const std::string& s) {
+    std::istringstream in(s);
+    return std::distance(std::istream_iterator<std::string>(in), {});
+  };
+  if (text == en && words(en) >= 3)
+    problems.push_back(where + ": \"" + key + "\" is still the English");
+  if (language != "zh-TW" && language != "ja" && !zh.empty() && text == zh)
+    problems.push_back(where + ": \"" + key + "\" is still the Chinese");
 }
 
 void CheckGlyphs(const std::string& language, const std::string& key, const std::string& text,
@@ -120,9 +138,9 @@ void CheckCatalogues(std::vector<std::string>& problems) {
                            "run make texts and translate it again");
         continue;
       }
-      auto zh = texts.Find("zh-CN", key);
-      CheckCarried(where, key, zh ? std::string(*zh) : "", std::string(*en), e.translation,
-                   problems);
+      std::string zh(texts.Find("zh-CN", key).value_or(""));
+      CheckCarried(where, key, zh, std::string(*en), e.translation, problems);
+      CheckTranslated(where, std::string(code), key, zh, std::string(*en), e.translation, problems);
     }
     for (const std::string& key : texts.Missing(code))
       problems.push_back(shown + ": no translation of \"" + key + "\"" +
