@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/game.h"
+#include "check_texts.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite_sheet.h"
 #include "engine/scene/content.h"
@@ -73,6 +74,16 @@ int CheckContent(const CommonOptions& o) {
            CheckStoryFile(it->second.string(), Content::Get().Relative(it->second), options))
         problems.push_back(p);
     });
+    CheckTextsFit(game, name, problems);
+  }
+  {
+    // The catalogues against every text of the game, all stories' lines among them.
+    HeadlessHost host({o.fps, o.size});
+    Game game(host, g);
+    game.Boot(Content::Get().SceneNames().front());
+    for (auto& [name, path] : stories)
+      if (auto story = LoadStory(name)) AddStoryTexts(*story, Localisation::Get().catalogue());
+    CheckCatalogues(problems);
   }
   for (auto& [name, path] : stories)
     if (!usedStories.count(name))

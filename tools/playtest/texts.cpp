@@ -76,19 +76,25 @@ void ReadStory(const Story& story, std::vector<TemplateEntry>& out, std::set<std
   std::vector<TemplateEntry> found;
   for (const Speaker& sp : story.speakers) {
     if (sp.zh.empty()) continue;
-    std::string key = sp.line ? story.TextKey("speaker." + sp.id) : "Speaker." + sp.id;
+    std::string key = story.SpeakerKey(sp);
     found.push_back({key, sp.zh, sp.en, {"a speaker's name"}, sp.line ? story.file : "", sp.line});
   }
   for (const Block& block : story.blocks)
     for (const Command& c : block.commands) {
       if (c.kind == Command::Kind::Say)
-        found.push_back({story.TextKey(c.id), c.zh, c.en,
+        found.push_back({story.TextKey(c.id),
+                         c.zh,
+                         c.en,
                          {"said by: " + SpeakerName(story, c.speaker), "block: " + block.name},
-                         story.file, c.line});
+                         story.file,
+                         c.line});
       if (c.kind == Command::Kind::Menu)
         for (const Answer& a : c.answers)
-          found.push_back({story.TextKey(a.id), a.zh, a.en,
-                           {"an answer the player picks", "block: " + block.name}, story.file,
+          found.push_back({story.TextKey(a.id),
+                           a.zh,
+                           a.en,
+                           {"an answer the player picks", "block: " + block.name},
+                           story.file,
                            a.line});
     }
   std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.line < b.line; });

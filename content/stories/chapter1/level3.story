@@ -24,7 +24,7 @@ if IsPerfectRecord
 end
 [mixed] think: 文件夹还是乱糟糟的，好的坏的都没理清。 | The folder is still a muddle. The good and the bad never got sorted.
 [text] he: 周末的事……要不你来定？ | About the weekend... maybe you choose?
-[okay] she: 嗯，好吧。 | Mm, okay.
+[okay] she: ……那好吧，我来想想。 | ...Fine. I'll think of somewhere.
 goto End
 
 == Success

@@ -16,7 +16,7 @@ call StartTalk
 == meet
 set Round += 1
 if Round == 1
-  [again] she: 又来了！每次都是我没说清楚？ | Here we go! It's always me who didn't say it clearly?
+  [again] she: 又来了！每次都是我没说清楚？ | Here we go again! So it's always me who wasn't clear?
 else
   [once-more] she: 你再说一句试试。 | Go on. Say one more thing.
 end

@@ -32,7 +32,7 @@ call TalkDone
 == BreakAfter
 [filled] narrator: 这间屋子，后来被他们一点一点住满了。 | Bit by bit, they filled this room.
 if IsPiano
-[piano] narrator: 那架从街角推回来的旧钢琴，占掉了放电视的地方。 | The old piano they wheeled home from the corner shop took the TV's place.
+[piano] narrator: 那架从琴行推回来的旧钢琴，占掉了放电视的地方。 | The old piano they wheeled home from the music shop took the TV's place.
 else
 [radio] narrator: 窗台上的收音机，每天晚上都开着同一个台。 | The radio on the windowsill was on the same station every night.
 end

@@ -25,7 +25,7 @@ menu
   [hard] 有什么好谈的。 | What's there to talk about? -> HardWord
 
 == LookFirst
-[round] think: 他没有回答，让目光在屋子里转了一圈。 | He doesn't answer. He lets his eyes go round the room.
+[round] think: 我没有回答，先把屋子看了一圈。 | I don't answer. I look round the room first.
 
 == HardWord
 call StartBreakUpLine
@@ -36,7 +36,7 @@ call StartBreakUpLine
 call TalkDone
 
 == mug
-[mug] think: 这个丑杯子。蓝的那个碎了以后，是她去买的。 | This ugly mug. She went out and bought it after the blue one broke.
+[mug] think: 这个丑杯子。蓝的那个碎了以后，她照着画了一个更丑的。 | This ugly mug. After the blue one broke, she painted me an uglier one.
 call TalkDone
 
 == suitcase
@@ -109,7 +109,7 @@ menu
 
 // The heart is back where it belongs, and the answer still waits under her question.
 == MenuCalBack6
-[dragged] think: 心里有样东西，被硬拽了回来。 | Something inside him has been dragged back into place.
+[dragged] think: 心里有样东西，被硬拽了回来。 | Something inside me has been dragged back into place.
 
 == MenuBlock7
 [fine] she: ……好。 | ...All right.

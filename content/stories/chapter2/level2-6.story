@@ -32,7 +32,7 @@ call TalkDone
 call TalkDone
 
 == Gift
-[paints] she: 一盒颜料。你问了店员半个小时哪种最好。 | A box of paints. You asked the shop girl for half an hour which were best.
+[paints] she: 一盒颜料。你问了店员半个小时哪种最好。 | A box of paints. You spent half an hour asking the assistant which were best.
 call TalkDone
 
 == Balloon
@@ -67,11 +67,11 @@ call TalkDone
 call TalkDone
 
 == phone2
-[buyer] she: 那个人发消息说，想买那幅山。我还以为是骗子。 | The man texted that he wanted the one with the mountain. I thought it was a scam.
+[buyer] she: 那个人发消息说，想买那幅山。我还以为是骗子。 | The man texted that he wanted the one of the hill. I thought it was a scam.
 call TalkDone
 
 == Painting
-[mountain] she: 就是它。画的是我们去过的那座山。 | That one. The mountain we climbed together.
+[mountain] she: 就是它。画的是我们去过的那座山。 | That one. The hill we used to go to.
 call TalkDone
 
 == Flowers

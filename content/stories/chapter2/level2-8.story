@@ -13,7 +13,7 @@ fade in 0.5s
 call OnForeSayDone
 
 == talk1
-[here] narrator: 车还了，晚了一个小时。他们走回了摩天轮下面。 | The car went back an hour late. They walked back to the foot of the wheel.
+[here] narrator: 车晚点还就晚点还吧。他们走到了摩天轮下面。 | The car will just have to go back late. They walk to the foot of the wheel.
 [high] she: 好高啊。小时候我不敢坐。 | It's so high. I was too scared to ride it when I was little.
 call SunSet
 [now] he: 现在呢？ | And now?

@@ -8,7 +8,7 @@ var ItemSelected = ""
 call LocalazationHandle
 music chapter3/house-day 1s
 fade in 0.5s
-[enter] think: 卧室。她那半边的床铺得整整齐齐，我这半边……像刚打完仗。 | The bedroom. Her half of the bed is made, neat as a letter. Mine looks like a battlefield.
+[enter] think: 卧室。她那半边的床铺得整整齐齐，我这半边……像刚打完仗。 | The bedroom. Her half of the bed is neatly made. Mine... looks like a battlefield.
 [look] think: 到处看看。她的东西，总会说点什么。 | I'll look around. Her things always say something.
 call OnForeSayDone
 
@@ -24,7 +24,7 @@ call TalkDone
 call TalkDone
 
 == TrashBox1
-[bin] think: 纸篓里全是揉成团的纸。她今天早上扔了不少东西。 | The trash box is full of crumpled paper. She threw a lot away this morning.
+[bin] think: 纸篓里全是揉成团的纸。她今天早上扔了不少东西。 | The bin is full of crumpled paper. She threw a lot away this morning.
 call TalkDone
 
 == TrashBox2

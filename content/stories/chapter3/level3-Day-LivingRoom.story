@@ -88,7 +88,7 @@ if ItemSelected == "Plate"
 else if ItemSelected == "Key"
   [i-key] think: 一把很小的钥匙，像是开抽屉或者小盒子的。 | A very small key, the kind for a drawer or a little box.
 else if ItemSelected == "PlanPaper"
-  [i-plan] think: 她揉掉的计划。"密码写哪儿？！"——写哪儿了呢。 | Her crumpled plan. "Where do I write the code?!" Where did she, then.
+  [i-plan] think: 她揉掉的计划。"密码写哪儿？！"——写哪儿了呢。 | Her crumpled plan. "Where do I write the code?!" So where did she write it?
 else if ItemSelected == "DirtyCloth"
   [i-cloth] think: 一块抹布，脏得很有个性。 | A cleaning cloth, dirty in a way that has character.
 else if ItemSelected == "CleanClothes"

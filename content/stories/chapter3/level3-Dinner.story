@@ -21,7 +21,7 @@ if IsDoubtBefore
 else
   [good] she: 你今天还挺乖的。 | You were good today.
 end
-[lin] she: 小林是首饰店的师傅。项链的绳断了，我拿去重新穿的。 | Lin's the jeweller. The necklace's string broke, and I took it to be restrung.
+[lin] she: 小林是首饰店的师傅。项链的扣子坏了，我拿去请她修的。 | Lin's the jeweller. The clasp on my necklace broke, and I took it to her to mend.
 [surprise] she: 本来是给你的惊喜。 | It was supposed to surprise you.
 [messages] she: 早上我手机上那几条消息……你看了吗？ | Those messages on my phone this morning... did you read them?
 menu

@@ -14,7 +14,7 @@ fade in 1s
 [lights] she: 灯没修好。我本来想让你修的。 | The lights aren't fixed. I wanted you to fix them.
 [candle] he: 那就点蜡烛吧。 | Candles, then.
 [lin] she: 早上那个电话……是小林。 | The call this morning... that was Lin.
-[jeweller] she: 她是修首饰的。我那条项链的扣子坏了，请她帮我重新穿好。 | She mends jewellery. The clasp on my necklace broke, and she restrung it for me.
+[jeweller] she: 她是修首饰的。我那条项链的扣子坏了，请她帮我修好了。 | She mends jewellery. The clasp on my necklace broke, and she fixed it for me.
 [surprise] she: 本来是给你的惊喜。她一打电话，差点全露馅。 | It was supposed to surprise you. One phone call and it nearly all came out.
 [didnt] he: 我没接。也没看。 | I didn't answer. I didn't look, either.
 [knew] she: 我知道。 | I know.

@@ -29,7 +29,7 @@ call TalkDone
 call TalkDone
 
 == TrashBox1
-[empty] think: 纸篓被倒空了。一张草稿也不剩。 | The trash box has been emptied. Not a single draft left.
+[empty] think: 纸篓被倒空了。一张草稿也不剩。 | The bin has been emptied. Not a single draft left.
 call TalkDone
 
 == TrashBox2

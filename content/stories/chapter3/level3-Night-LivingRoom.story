@@ -77,7 +77,7 @@ call ToBedRoom
 if ItemSelected == "Plate"
   [i-plate] think: 蛋糕的盘子，舔得很干净。我不承认是我舔的。 | The cake plate, licked clean. I'm not admitting it was me.
 else if ItemSelected == "Key"
-  [i-key] think: 蛋糕底下的小钥匙，还沾着一点奶油。 | The little key from under the cake, still a bit creamy.
+  [i-key] think: 蛋糕底下的小钥匙，还沾着一点奶油。 | The little key from under the cake, still with a bit of cream on it.
 else if ItemSelected == "ElectricPen"
   [i-pen] think: 一支画电路的笔。她从哪儿弄来的？ | A pen that draws circuits. Where did she get this?
 else if ItemSelected == "Necklace"
@@ -97,7 +97,7 @@ call TalkDone
 
 // The twelve paintings of their years, in her hand.
 == Picture11
-[p11] think: 画室，她冻红的手，我的围巾。第一次见面。 | The studio, her hands red with cold, my scarf. The first time we met.
+[p11] think: 画室，她冻红的手，我的围巾。第一次送她回家。 | The studio, her hands red with cold, my scarf. The first time I walked her home.
 call TalkDone
 
 == Picture12
@@ -155,7 +155,7 @@ call TalkDone
 
 == End1
 [light] narrator: 盒子从里面亮了起来。 | The box lights up from inside.
-[theatre] narrator: 是一个纸做的小剧场。台上站着两个小纸人，一只纸猫。十二年……不，十二幅画，一件件小事。 | It's a little paper theatre. On its stage stand two paper people and a paper cat. Twelve pictures, one small thing after another.
+[theatre] narrator: 是一个纸做的小剧场。台上站着两个小纸人，一只纸猫。十二幅画，一件件小事。 | It's a little paper theatre. On its stage stand two paper people and a paper cat. Twelve pictures, one small thing after another.
 [she] she: （身后）找到啦？ | (behind him) Found it?
 [turn] narrator: 她站在卫生间门口，头发还湿着，脖子上空空的。 | She's standing in the bathroom doorway, hair still wet, nothing round her neck.
 [gift] she: 周年快乐。这是给你的。 | Happy anniversary. This one's for you.

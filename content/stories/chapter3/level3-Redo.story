@@ -5,7 +5,7 @@ call LocalazationHandle
 music chapter3/second-morning 1s
 fade in 0.5s
 [same] narrator: 同一个垫子，同一声铃。 | The same cushion. The same ring.
-[cat] think: 猫又睡在她的手机旁边。这一次，他知道是谁打来的。 | The cat's asleep by her phone again. This time he knows who's calling.
+[cat] think: 猫又睡在她的手机旁边。这一次，我知道是谁打来的。 | The cat's asleep by her phone again. This time I know who's calling.
 call OnForeSayDone
 
 // Yes or No: the cat and his own thought, as often as he reaches for them.

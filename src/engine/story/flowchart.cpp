@@ -60,10 +60,6 @@ bool KeepsDialogUp(const Block& block, size_t next) {
   return false;
 }
 
-std::string SpeakerKey(const Story& story, const Speaker& sp) {
-  return sp.line ? story.TextKey("speaker." + sp.id) : "Speaker." + sp.id;
-}
-
 template <class T>
 T* FindComponentNamed(const char* name) {
   if (Object* o = app().Find(name))
@@ -125,18 +121,7 @@ void Flowchart::SetStory(std::shared_ptr<const sg::Story> story) {
   if (!story_) return;
   Story = story_->name;
   for (auto& v : story_->variables) Set(v.name, v.type, v.initial);
-  TextCatalogue& catalogue = texts.catalogue();
-  for (auto& t : story_->texts) {
-    catalogue.Add("zh-CN", t.key, t.zh);
-    catalogue.Add("en", t.key, t.en);
-  }
-  for (auto& sp : story_->speakers) {
-    std::string key = SpeakerKey(*story_, sp);
-    if (!sp.line && !sp.zh.empty() && !catalogue.Has("zh-CN", key)) {
-      catalogue.Add("zh-CN", key, sp.zh);
-      catalogue.Add("en", key, sp.en);
-    }
-  }
+  AddStoryTexts(*story_, texts.catalogue());
 }
 
 std::string Flowchart::Where(int line) const {
@@ -375,7 +360,7 @@ int Flowchart::Say(Execution& run, const Command& c) {
     sp = story_->FindSpeaker("narrator");
   }
   line.colour = sp->colour;
-  if (!sp->zh.empty() || !sp->en.empty()) line.speaker = texts.Text(SpeakerKey(*story_, *sp));
+  if (!sp->zh.empty() || !sp->en.empty()) line.speaker = texts.Text(story_->SpeakerKey(*sp));
   line.text = Interpolate(texts.Text(story_->TextKey(c.id)));
   run.dialog = Ref<SayDialog>(dialog);
   run.ticket = dialog->Say(std::move(line));

@@ -121,6 +121,10 @@ struct Story {
   const VariableDecl* FindVariable(std::string_view name) const;
   std::string Where(int line) const { return file + ":" + std::to_string(line); }
   std::string TextKey(std::string_view id) const { return name + "." + std::string(id); }
+  // A speaker's name is a text: its own story's, or shared by all for the common speakers.
+  std::string SpeakerKey(const Speaker& sp) const {
+    return sp.line ? TextKey("speaker." + sp.id) : "Speaker." + sp.id;
+  }
 };
 
 // The parse of one story file. Errors read "file:line: message"; a story with errors still

@@ -4,6 +4,7 @@
 
 #include "engine/scene/content.h"
 #include "engine/scene/log.h"
+#include "engine/story/text_catalogue.h"
 
 namespace sg {
 namespace fs = std::filesystem;
@@ -39,6 +40,21 @@ std::shared_ptr<const Story> LoadStory(std::string_view name) {
   StoryParse parse = ParseStoryFile(it->second.string(), Content::Get().Relative(it->second));
   for (auto& e : parse.errors) log::Error(e);
   return parse.story;
+}
+
+void AddStoryTexts(const Story& story, TextCatalogue& catalogue) {
+  for (auto& t : story.texts) {
+    catalogue.Add("zh-CN", t.key, t.zh);
+    catalogue.Add("en", t.key, t.en);
+  }
+  // A story's own speakers are among its texts; the common ones are added once, by the first.
+  for (auto& sp : story.speakers) {
+    std::string key = story.SpeakerKey(sp);
+    if (!sp.line && !sp.zh.empty() && !catalogue.Has("zh-CN", key)) {
+      catalogue.Add("zh-CN", key, sp.zh);
+      catalogue.Add("en", key, sp.en);
+    }
+  }
 }
 
 }  // namespace sg

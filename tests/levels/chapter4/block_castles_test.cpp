@@ -24,26 +24,21 @@
 #include "engine/test_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "levels/chapter1/save_folder.h"
 #include "levels/chapter4/block_castles.h"
+#include "levels/chapter4/chapter4_level_fixture.h"
 
 namespace sg {
 namespace {
 
 constexpr int kPlaces = 8;  // the layer of the places and the height quad
 
-class CastlesTest : public ::testing::Test {
+class CastlesTest : public test::Chapter4LevelTest {
  protected:
-  CastlesTest() {
-    log::SetEcho(false);
+  CastlesTest() : Chapter4LevelTest(false, {"TurnRight", "TurnUp"}) {
     RegisterPhysicsTypes(TypeRegistry::Get());
     RegisterSolidColliderTypes(TypeRegistry::Get());
-    InstallAnimation(t.app);
     InstallPhysics(t.app);
-    auto& gc = GameController::instance();
-    gc.isGyro = false;
-    gc.IsLevel41Success = false;
-    gc.Chapter4_MaxLevel = 0;
+    GameController::instance().IsLevel41Success = false;
     cube.emplace("Block", Yaml("name: Block\ntag: Box\nposition: [-1.7, -4.4, 10.5]\n"
                                "Rigidbody3D: {isKinematic: true, useGravity: false}\n"
                                "BoxCollider3D: {size: [1.4, 1.4, 1.4], enabled: false}\n"));
@@ -51,16 +46,8 @@ class CastlesTest : public ::testing::Test {
                               "Rigidbody3D: {isKinematic: true, useGravity: false}\n"
                               "PrismCollider3D: {size: [1.4, 1.4, 1.4], enabled: false}\n"));
 
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    auto& camera = cam.Add<Camera>();
-    camera.orthographic = false;
-    camera.fieldOfView = 60;
-    cam.transform().SetPosition({0, 0, -1.3f});
-    t.app.CreateObject("Hub").Add<MyEventManager>();
-    Object& turn = t.app.CreateObject("TurnCanvas");
-    t.app.CreateObject("TurnRight", &turn).SetActive(false);
-    t.app.CreateObject("TurnUp", &turn).SetActive(false);
+    camera->Get<Camera>()->fieldOfView = 60;
+    camera->transform().SetPosition({0, 0, -1.3f});
     Heap("Box1", {-1.7f, -5, 10.5f});
     Heap("Box2", {0.9f, -5, 10.5f});
     Object& quad = t.app.CreateObject("QuadTestTouchPointHeight");
@@ -100,14 +87,9 @@ class CastlesTest : public ::testing::Test {
     Object& hand = t.app.CreateObject("Hand");
     hand.transform().SetPosition({-1.6f, -4.7f, 10});
     level->Indication_hand = Ref<Object>(&hand);
-    t.app.SetSceneBuilder([this](Application&, Scene&, std::string_view name) {
-      asked.emplace_back(name);
-      return false;
-    });
     t.Frames(1);
     t.Seconds(3.2);  // the opening: the black lifts and dragging comes on
   }
-  ~CastlesTest() override { log::SetEcho(true); }
 
   static Value Yaml(const std::string& text) { return *ParseYaml(text, "test", nullptr); }
   void Heap(const std::string& name, glm::vec3 at) {
@@ -134,16 +116,6 @@ class CastlesTest : public ::testing::Test {
       place.Add<BoxCollider3D>().size = {1.2f, 1.2f, 1.2f};
       place.Add<Level4_1_IndicationBox>();
     }
-  }
-  Object* Group(const std::string& name, float alpha) {
-    Object& o = t.app.CreateObject(name);
-    o.Add<CanvasGroup>().alpha = alpha;
-    return &o;
-  }
-  Object* Bubble(const std::string& name) {
-    Object* o = Group(name, 0);
-    t.app.CreateObject("Text", o).Add<UIText>();
-    return o;
   }
 
   glm::vec2 Screen(glm::vec3 world) { return glm::vec2(Camera::main()->WorldToScreenPoint(world)); }
@@ -191,11 +163,8 @@ class CastlesTest : public ::testing::Test {
   }
   Level4_1_IndicationBox& Marker(const std::string& entry) { return *MarkerOf(*t.app.Find(entry)); }
 
-  test::TestApp t;
-  test::SaveFolder save{t.app};
   std::optional<Template> cube, roof;
   LevelCtrl4_1* level;
-  std::vector<std::string> asked;
 };
 
 TEST_F(CastlesTest, ATouchOverBothHeapsMakesABlockOfEachAndHoldsTheLast) {

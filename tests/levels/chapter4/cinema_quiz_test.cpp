@@ -23,7 +23,7 @@
 #include "engine/ui/register.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "levels/chapter1/save_folder.h"
+#include "levels/chapter4/chapter4_level_fixture.h"
 #include "levels/chapter4/cinema_quiz.h"
 
 namespace sg {
@@ -31,34 +31,23 @@ namespace {
 
 using Girl = LevelCtrl4_5::GirlState;
 
-class CinemaTest : public ::testing::Test {
+class CinemaTest : public test::Chapter4LevelTest {
  protected:
-  explicit CinemaTest(bool gyro = false) {
+  explicit CinemaTest(bool gyro = false) : Chapter4LevelTest(gyro, {"TurnRight", "TurnUp"}) {
     static bool registered = false;
     if (!registered) {
       RegisterRenderTypes(TypeRegistry::Get());
       RegisterUITypes(TypeRegistry::Get());
       registered = true;
     }
-    log::SetEcho(false);
-    InstallAnimation(t.app);
     auto& gc = GameController::instance();
-    gc.isGyro = gyro;
     gc.IsLevel45Honest = gc.IsLevel45Success = false;
-    gc.Chapter4_MaxLevel = 0;
     const char* bubble =
         "name: Bubble\nchildren:\n  - name: bubble\n    children:\n"
         "      - {name: Text, UIText: {}}\n";
     me.emplace("PhoneBubbleMe", *ParseYaml(bubble, "test", nullptr));
     mother.emplace("PhoneBubbleMother", *ParseYaml(bubble, "test", nullptr));
 
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.Add<Camera>().orthographic = false;
-    t.app.CreateObject("Hub").Add<MyEventManager>();
-    Object& turn = t.app.CreateObject("TurnCanvas");
-    t.app.CreateObject("TurnRight", &turn).SetActive(false);
-    t.app.CreateObject("TurnUp", &turn).SetActive(false);
     Object& phone = t.app.CreateObject("Phone");
     phone.transform().SetLocalPosition({0, -2000, 0});
     Object& chat = t.app.CreateObject("Chat");
@@ -93,26 +82,7 @@ class CinemaTest : public ::testing::Test {
     level->PhoneBubbleMother = TemplateRef{&*mother};
     level->MovieEndTitle = Ref<Object>(&credits);
     level->Movie = Ref<Object>(&film);
-    t.app.SetSceneBuilder([this](Application&, Scene&, std::string_view name) {
-      loaded.emplace_back(name);
-      return false;
-    });
     Frames(1);
-  }
-  ~CinemaTest() override {
-    GameController::instance().isGyro = false;
-    log::SetEcho(true);
-  }
-
-  Object* Group(const std::string& name, float alpha) {
-    Object& o = t.app.CreateObject(name);
-    o.Add<CanvasGroup>().alpha = alpha;
-    return &o;
-  }
-  Object* Bubble(const std::string& name) {
-    Object* o = Group(name, 0);
-    t.app.CreateObject("Text", o).Add<UIText>();
-    return o;
   }
 
   // Steps frames, noting each line as its bubble shows it: who says it, then the words.
@@ -160,11 +130,9 @@ class CinemaTest : public ::testing::Test {
     Seconds(3);  // 68.3 degrees at 30 a second
   }
 
-  test::TestApp t;
-  test::SaveFolder save{t.app};
   std::optional<Template> me, mother;
   LevelCtrl4_5* level;
-  std::vector<std::string> loaded, said;
+  std::vector<std::string> said;
   std::map<std::string, std::string> seen;
 };
 

@@ -19,7 +19,7 @@
 #include "engine/test_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_text.h"
-#include "levels/chapter1/save_folder.h"
+#include "levels/chapter4/chapter4_level_fixture.h"
 #include "levels/chapter4/console_soup.h"
 #include "levels/chapter4/platformer/simple_player.h"
 
@@ -37,27 +37,18 @@ const std::vector<Place> kButtons = {
     {"Button_pause", {3, -5, 0}}, {"Button_select", {1.5f, -5, 0}},
 };
 
-class ConsoleSoupTest : public ::testing::Test {
+class ConsoleSoupTest : public test::Chapter4LevelTest {
  protected:
-  ConsoleSoupTest() {
+  ConsoleSoupTest() : Chapter4LevelTest(false, {"TurnRight"}) {
     log::SetEcho(false);
     InstallAnimation(t.app);
     auto& gc = GameController::instance();
-    gc.isGyro = false;
     gc.IsLevel42Success = gc.IsLevel42GameSuccess = false;
-    gc.Chapter4_MaxLevel = 0;
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.Add<Camera>().orthographic = false;
-    cam.transform().SetPosition({0, 0, -20});
-    Object& hub = t.app.CreateObject("Hub");
-    hub.Add<MyEventManager>();
+    camera->transform().SetPosition({0, 0, -20});
     for (const char* name : {"OnButton", "OnPause"})
       MyEventManager::StartListening(name,
-                                     ListenHandler{Ref<Component>(hub.Get<MyEventManager>()), name,
+                                     ListenHandler{Ref<Component>(hub->Get<MyEventManager>()), name,
                                                    [this, name] { heard.emplace_back(name); }});
-    Object& turn = t.app.CreateObject("TurnCanvas");
-    t.app.CreateObject("TurnRight", &turn).SetActive(false);
     for (const Place& p : kButtons) {
       Object& o = t.app.CreateObject(p.collider);
       o.transform().SetPosition(p.at);
@@ -86,24 +77,9 @@ class ConsoleSoupTest : public ::testing::Test {
     level->Button_B = Ref<Object>(&Model("B", {1.5f, -3, 0.5f}));
     level->Button_Start = Ref<Object>(&Model("Start", {3, -5, 0.5f}));
     level->Button_Select = Ref<Object>(&Model("Select", {1.5f, -5, 0.5f}));
-    t.app.SetSceneBuilder([this](Application&, Scene&, std::string_view name) {
-      asked.emplace_back(name);
-      return false;
-    });
     Frames(1);
   }
-  ~ConsoleSoupTest() override { log::SetEcho(true); }
 
-  Object* Group(const std::string& name, float alpha) {
-    Object& o = t.app.CreateObject(name);
-    o.Add<CanvasGroup>().alpha = alpha;
-    return &o;
-  }
-  Object* Bubble(const std::string& name) {
-    Object* o = Group(name, 0);
-    t.app.CreateObject("Text", o).Add<UIText>();
-    return o;
-  }
   Object& Drawing(const std::string& name, Object* parent = nullptr) {
     Object& o = t.app.CreateObject(name, parent);
     o.Add<Sprite>();
@@ -151,11 +127,9 @@ class ConsoleSoupTest : public ::testing::Test {
     return y > 180 ? y - 360 : y;
   }
 
-  test::TestApp t;
-  test::SaveFolder save{t.app};
   LevelCtrl4_2* level;
   SimplePlayerInput* input;
-  std::vector<std::string> heard, asked;
+  std::vector<std::string> heard;
 };
 
 TEST(ConsoleHit, EachButtonNameSetsItsOwnPartAndRaisesOnButton) {
@@ -339,7 +313,7 @@ TEST_F(ConsoleSoupTest, NeverTurningLeavesTheTurnUnrecorded) {
   EXPECT_EQ(Said(level->MyTalkBubble.get()), "总算打通了...");
   EXPECT_FALSE(GameController::instance().IsLevel42Success);
   EXPECT_TRUE(GameController::instance().IsLevel42GameSuccess);
-  EXPECT_EQ(asked, std::vector<std::string>{"level4-3"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"level4-3"});
 }
 
 TEST_F(ConsoleSoupTest, TheGameEndingWhileHeIsTurnedWaitsForHisEyesToComeBack) {
@@ -361,7 +335,7 @@ TEST_F(ConsoleSoupTest, TheGameEndingWhileHeIsTurnedWaitsForHisEyesToComeBack) {
   Seconds(3.8 + 3.2);
   EXPECT_TRUE(GameController::instance().IsLevel42Success);
   EXPECT_FALSE(GameController::instance().IsLevel42GameSuccess) << "a lost game";
-  EXPECT_EQ(asked, std::vector<std::string>{"level4-3"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"level4-3"});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
-#include "levels/chapter1/save_folder.h"
+#include "levels/chapter4/chapter4_level_fixture.h"
 #include "levels/chapter4/homework_quiz.h"
 
 namespace sg {
@@ -25,22 +25,12 @@ namespace {
 
 const glm::vec3 kDesk{12, 0, 0};
 
-class HomeworkTest : public ::testing::Test {
+class HomeworkTest : public test::Chapter4LevelTest {
  protected:
-  explicit HomeworkTest(bool gyro = false) {
-    log::SetEcho(false);
-    InstallAnimation(t.app);
+  explicit HomeworkTest(bool gyro = false) : Chapter4LevelTest(gyro, {"TurnUp"}) {
     auto& gc = GameController::instance();
-    gc.isGyro = gyro;
     gc.IsLevel43Success = gc.IsLevel43StudySuccess = false;
-    gc.Chapter4_MaxLevel = 0;
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.Add<Camera>().orthographic = false;
-    cam.transform().SetEulerAngles(kDesk);
-    t.app.CreateObject("Hub").Add<MyEventManager>();
-    Object& turn = t.app.CreateObject("TurnCanvas");
-    t.app.CreateObject("TurnUp", &turn).SetActive(false);
+    camera->transform().SetEulerAngles(kDesk);
     Object& obj = t.app.CreateObject("Level");
     level = &obj.Add<LevelCtrl4_3>();
     level->AllBlackUI = Ref<Object>(Group("AllBlack", 1));
@@ -64,27 +54,9 @@ class HomeworkTest : public ::testing::Test {
     park = &t.app.CreateObject("Park").Add<AudioSource>();
     park->volume = 0.1f;
     level->SE_Park = Ref<AudioSource>(park);
-    t.app.SetSceneBuilder([this](Application&, Scene&, std::string_view name) {
-      asked.emplace_back(name);
-      return false;
-    });
     t.Frames(1);
   }
-  ~HomeworkTest() override {
-    GameController::instance().isGyro = false;
-    log::SetEcho(true);
-  }
 
-  Object* Group(const std::string& name, float alpha) {
-    Object& o = t.app.CreateObject(name);
-    o.Add<CanvasGroup>().alpha = alpha;
-    return &o;
-  }
-  Object* Bubble(const std::string& name) {
-    Object* o = Group(name, 0);
-    t.app.CreateObject("Text", o).Add<UIText>();
-    return o;
-  }
   Object* Mark(const std::string& name, Object* panel) {
     Object& o = t.app.CreateObject(name, panel);
     auto& rect = o.Add<UIRect>();
@@ -93,7 +65,6 @@ class HomeworkTest : public ::testing::Test {
     o.Add<UIImage>();
     return &o;
   }
-  UIText& Text(const std::string& name) { return t.app.CreateObject(name).Add<UIText>(); }
 
   // Runs until a question waits for its answer; false after a minute without one.
   bool UntilWaiting() {
@@ -119,11 +90,8 @@ class HomeworkTest : public ::testing::Test {
     t.input.SetGyro(true, {0, 0, 0});
   }
 
-  test::TestApp t;
-  test::SaveFolder save{t.app};
   LevelCtrl4_3* level;
   AudioSource* park;
-  std::vector<std::string> asked;
 };
 
 TEST(Homework, TheFourQuestionsAndTheirRightAnswers) {
@@ -145,7 +113,7 @@ TEST_P(HomeworkAnswers, JudgesEachAnswerAndAlwaysGoesOnToTheNextScene) {
   t.Seconds(8);
   EXPECT_EQ(GameController::instance().IsLevel43StudySuccess, GetParam().studied);
   EXPECT_FALSE(GameController::instance().IsLevel43Success) << "he never looked up";
-  ASSERT_EQ(asked, std::vector<std::string>{"level4-4"});
+  ASSERT_EQ(loaded, std::vector<std::string>{"level4-4"});
 }
 INSTANTIATE_TEST_SUITE_P(Cases, HomeworkAnswers,
                          ::testing::Values(Answers{{2, 1, 0, 2}, true},

@@ -23,7 +23,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
-#include "levels/chapter1/save_folder.h"
+#include "levels/chapter4/chapter4_level_fixture.h"
 #include "levels/chapter4/volume_lesson.h"
 
 namespace sg {
@@ -45,22 +45,13 @@ TEST(CodeDisplay, TypedGreyRestWhiteWholeLineGreyAtTheEnd) {
   EXPECT_EQ(CodeDisplay("1234", 9), "<color=#929ab3ff>1234</color>");
 }
 
-class VolumeLessonTest : public ::testing::Test {
+class VolumeLessonTest : public test::Chapter4LevelTest {
  protected:
-  explicit VolumeLessonTest(bool gyro = false, std::vector<std::string> codes = kCodes) {
-    log::SetEcho(false);
-    InstallAnimation(t.app);
+  explicit VolumeLessonTest(bool gyro = false, std::vector<std::string> codes = kCodes)
+      : Chapter4LevelTest(gyro, {"TurnRight"}) {
     auto& gc = GameController::instance();
-    gc.isGyro = gyro;
     gc.IsLevel44Success = gc.IsLevel44WorkSuccess = false;
-    gc.Chapter4_MaxLevel = 0;
     t.app.Service<MediaVolume>().Set(0.4f);
-    Object& cam = t.app.CreateObject("Main Camera");
-    cam.tag = "MainCamera";
-    cam.Add<Camera>().orthographic = false;
-    t.app.CreateObject("Hub").Add<MyEventManager>();
-    Object& turn = t.app.CreateObject("TurnCanvas");
-    t.app.CreateObject("TurnRight", &turn).SetActive(false);
     Object& obj = t.app.CreateObject("Level");
     level = &obj.Add<LevelCtrl4_4>();
     level->AllBlackUI = Ref<Object>(Group("AllBlack", 1));
@@ -98,28 +89,8 @@ class VolumeLessonTest : public ::testing::Test {
     music = &t.app.CreateObject("Music").Add<AudioSource>();
     music->volume = 0.5f;
     level->EarPhoneMusic = Ref<AudioSource>(music);
-    t.app.SetSceneBuilder([this](Application&, Scene&, std::string_view name) {
-      asked.emplace_back(name);
-      return false;
-    });
     Run(1.0 / 60);
   }
-  ~VolumeLessonTest() override {
-    GameController::instance().isGyro = false;
-    log::SetEcho(true);
-  }
-
-  Object* Group(const std::string& name, float alpha) {
-    Object& o = t.app.CreateObject(name);
-    o.Add<CanvasGroup>().alpha = alpha;
-    return &o;
-  }
-  Object* Bubble(const std::string& name) {
-    Object* o = Group(name, 0);
-    t.app.CreateObject("Text", o).Add<UIText>();
-    return o;
-  }
-  UIText& Text(const std::string& name) { return t.app.CreateObject(name).Add<UIText>(); }
 
   // Runs frame by frame, noting each line as its bubble shows it: "LeftNpc: 好...".
   void Run(double seconds) {
@@ -160,11 +131,8 @@ class VolumeLessonTest : public ::testing::Test {
   // The request's four lines, then the six seconds.
   void ThroughTheRequest() { Run(1.0 / 3 + 4 * 3.8 + 0.5); }
 
-  test::TestApp t;
-  test::SaveFolder save{t.app};
   LevelCtrl4_4* level;
   AudioSource* music;
-  std::vector<std::string> asked;
   std::vector<std::string> said;
   std::map<const void*, bool> showing;
 };
@@ -216,7 +184,7 @@ TEST_F(VolumeLessonTest, TimeUpBeforeTwoLinesGoesOnToTheTimeUpEnding) {
   Run(4.5 + 3.5);
   EXPECT_EQ(said, std::vector<std::string>{"LeftMy: 啊...时间到了..."}) << "no request";
   EXPECT_FALSE(GameController::instance().IsLevel44WorkSuccess);
-  EXPECT_EQ(asked, std::vector<std::string>{"level4-5"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"level4-5"});
 }
 
 TEST_F(VolumeLessonTest, NoTurnSheTriesHerselfAndTheWorkDoneEnding) {
@@ -244,7 +212,7 @@ TEST_F(VolumeLessonTest, NoTurnSheTriesHerselfAndTheWorkDoneEnding) {
   EXPECT_FALSE(level->IsTurned);
   EXPECT_TRUE(GameController::instance().IsLevel44WorkSuccess);
   EXPECT_FALSE(GameController::instance().IsLevel44Success);
-  EXPECT_EQ(asked, std::vector<std::string>{"level4-5"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"level4-5"});
 }
 
 TEST_F(VolumeLessonTest, TheLessonWaitsForARealRiseAndFall) {
@@ -293,7 +261,7 @@ TEST_F(VolumeLessonTest, TheLessonWaitsForARealRiseAndFall) {
   Run(4 + 3.5);
   EXPECT_TRUE(Said("LeftMy: 可算忙完了..."));
   EXPECT_TRUE(GameController::instance().IsLevel44WorkSuccess);
-  EXPECT_EQ(asked, std::vector<std::string>{"level4-5"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"level4-5"});
 }
 
 TEST_F(VolumeLessonTest, AtFullVolumeTheLessonFirstSetsItToHalf) {
@@ -346,7 +314,7 @@ TEST_F(VolumeLessonTest, ALessonStartedLateEndsInTheTimeUpEnding) {
   EXPECT_TRUE(GameController::instance().IsLevel44Success);
   EXPECT_TRUE(Said("LeftMy: 啊...时间到了..."));
   EXPECT_FALSE(GameController::instance().IsLevel44WorkSuccess);
-  EXPECT_EQ(asked, std::vector<std::string>{"level4-5"});
+  EXPECT_EQ(loaded, std::vector<std::string>{"level4-5"});
 }
 
 class VolumeLessonGyroTest : public VolumeLessonTest {
