@@ -53,6 +53,23 @@ struct Item {  // one shaped glyph before placing
   Font::Shaped g;
   const Run* run;
 };
+bool IsHangul(char32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) ||
+         (c >= 0x3130 && c <= 0x318F);
+}
+
+// Korean is written with spaces between words and broken at them, not between any two syllables
+// as the default rules allow: a break that touches Hangul stays only where a space comes before.
+void KeepKoreanWordsWhole(const std::string& plain, std::vector<char>& breaks) {
+  auto chars = Decode(plain);
+  for (size_t k = 0; k + 1 < chars.size(); ++k) {
+    size_t last = chars[k + 1].first - 1;  // the break is marked on the character's last byte
+    if (breaks[last] != LINEBREAK_ALLOWBREAK) continue;
+    char32_t before = chars[k].second, after = chars[k + 1].second;
+    if ((IsHangul(before) || IsHangul(after)) && before != ' ') breaks[last] = LINEBREAK_NOBREAK;
+  }
+}
+
 }  // namespace
 
 std::string TextLayout::LinkAt(glm::vec2 p) const {
@@ -80,6 +97,7 @@ TextLayout LayOutText(const std::string& text, const TextStyle& style, glm::vec2
   if (!plain.empty())
     set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(plain.data()), plain.size(), lang.c_str(),
                         breaks.data());
+  if (lang == "ko") KeepKoreanWordsWhole(plain, breaks);
   for (auto [at, cp] : Decode(plain))
     if (!regular->HasGlyph(cp) && cp > 0x20 && cp != 0x2060 &&
         std::find(out.missing.begin(), out.missing.end(), cp) == out.missing.end())

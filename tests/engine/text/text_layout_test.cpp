@@ -22,7 +22,7 @@ TEST(RichText, ColoursLinksAndLiteralText) {
   EXPECT_TRUE(ParseMarkup(EscapeMarkup(typed)).spans.empty());
 }
 
-TEST(TextLayout, BreaksChineseBetweenCharactersAndEnglishBetweenWords) {
+TEST(TextLayout, BreaksChineseBetweenCharactersEnglishAndKoreanBetweenWords) {
   TextStyle style;
   style.size = 40;
   TextLayout zh = LayOutText("画室的暖气又坏了，她把手缩进了袖子里。", style, {300, 1000});
@@ -35,6 +35,13 @@ TEST(TextLayout, BreaksChineseBetweenCharactersAndEnglishBetweenWords) {
   // Every line starts at a word: the glyph at x = 0 follows a space or starts the text.
   for (auto& g : en.glyphs)
     if (g.pen.x < 1 && g.cluster > 0) EXPECT_EQ(en.plain[g.cluster - 1], ' ');
+
+  // Korean breaks at its spaces, like English, not between the syllables of a word.
+  style.language = "ko";
+  TextLayout ko = LayOutText("공은 상사가 가져가고 책임은 부하가 지는 거지", style, {300, 1000});
+  EXPECT_GT(ko.lines, 1);
+  for (auto& g : ko.glyphs)
+    if (g.pen.x < 1 && g.cluster > 0) EXPECT_EQ(ko.plain[g.cluster - 1], ' ');
 }
 
 TEST(TextLayout, ReportsOverflowAlignmentAndLinks) {
