@@ -27,6 +27,12 @@ TEST(UIText, FollowsTheLanguageOfTheTable) {
   table.SetLanguage("en");
   EXPECT_EQ(label.text, "Music");
   EXPECT_EQ(label.language(), "en");
+
+  // The title's logo takes every listener for itself; the label still changes when it is drawn.
+  table.RemoveAllListeners();
+  table.SetLanguage("zh-CN");
+  label.Layout(PlaceUI(label.object()));
+  EXPECT_EQ(label.text, "音乐");
 }
 
 TEST(UIText, ShrinksInStepsAndReportsWhatStillDoesNotFit) {
