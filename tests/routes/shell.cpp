@@ -109,6 +109,8 @@ void Shell(Driver& d) {
   d.WaitForObject("Canvas/Credits", 1s);
   d.Wait(3s);
   d.Shot("credits");
+  d.Wait(6s);
+  d.Shot("credits-card");
   d.WaitUntil("the credits to end", 60s, [&] { return !d.Visible("Canvas/Credits"); });
 }
 const RouteRegistration kShell{"shell", Shell};
