@@ -20,6 +20,11 @@ play: build
 test: build
 	@cd build/$(PRESET) && ctest --output-on-failure -j $(JOBS)
 	@for po in content/locale/*.po; do msgfmt --check -o /dev/null $$po || exit 1; done
+	@rm -rf build/staged && cmake --install build/$(PRESET) --prefix build/staged >/dev/null
+	@for f in bin/small-gestures lib/small-gestures/libskiff.so share/small-gestures/content/scenes \
+	  share/small-gestures/baked/art share/applications/small-gestures.desktop \
+	  share/icons/hicolor/256x256/apps/small-gestures.png; do \
+	  test -e build/staged/$$f || { echo "the installed game lacks $$f"; exit 1; }; done
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest check
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run chapter1-perfect chapter1-good chapter1-bad chapter2-ending1 chapter2-ending2 chapter2-ending3 chapter3-redo chapter3-true chapter4-photo chapter4-lonely chapter4-gyro --fps 30 --seed 2
