@@ -28,6 +28,14 @@ namespace {
 // panel covers the scene it speaks over, so the line counts as not fitting.
 constexpr float kMostGrowth = 80;
 
+// One problem's line from its pieces, without the temporaries of a chain of `+`.
+template <class... Pieces>
+void Report(std::vector<std::string>& problems, const Pieces&... pieces) {
+  std::string line;
+  (line.append(pieces), ...);
+  problems.push_back(std::move(line));
+}
+
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern) {
   std::vector<std::string> out;
   for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
@@ -49,14 +57,14 @@ void CheckCarried(const std::string& where, const std::string& key, const std::s
                   std::vector<std::string>& problems) {
   static const std::regex placeholder(R"(\{\$?[A-Za-z0-9_]+\})"), tag(R"(</?[a-z]+(=[^>]*)?>)");
   if (Matches(text, placeholder) != Matches(en, placeholder))
-    problems.push_back(where + ": \"" + key + "\" does not keep the placeholders of \"" +
-                       Shown(en) + "\"");
+    Report(problems, where, ": \"", key, "\" does not keep the placeholders of \"", Shown(en),
+           "\"");
   if (Matches(text, tag) != Matches(en, tag))
-    problems.push_back(where + ": \"" + key + "\" does not keep the tags of \"" + Shown(en) + "\"");
+    Report(problems, where, ": \"", key, "\" does not keep the tags of \"", Shown(en), "\"");
   auto slashes = [](const std::string& s) { return std::count(s.begin(), s.end(), '/'); };
   if (slashes(zh) > 0 && slashes(text) != slashes(zh))
-    problems.push_back(where + ": \"" + key + "\" must split into " +
-                       std::to_string(slashes(zh) + 1) + " pieces with \"/\", as the Chinese");
+    Report(problems, where, ": \"", key, "\" must split into ", std::to_string(slashes(zh) + 1),
+           " pieces with \"/\", as the Chinese");
 }
 
 // A translation that is its source word for word was left untranslated: a text of three words or
@@ -70,10 +78,9 @@ void CheckTranslated(const std::string& where, const std::string& language, cons
     std::istringstream in(s);
     return std::distance(std::istream_iterator<std::string>(in), {});
   };
-  if (text == en && words(en) >= 3)
-    problems.push_back(where + ": \"" + key + "\" is still the English");
+  if (text == en && words(en) >= 3) Report(problems, where, ": \"", key, "\" is still the English");
   if (language != "zh-TW" && language != "ja" && !zh.empty() && text == zh)
-    problems.push_back(where + ": \"" + key + "\" is still the Chinese");
+    Report(problems, where, ": \"", key, "\" is still the Chinese");
 }
 
 void CheckGlyphs(const std::string& language, const std::string& key, const std::string& text,
@@ -115,7 +122,7 @@ void CheckCatalogues(std::vector<std::string>& problems) {
     std::string shown = Content::Get().Relative(po);
     std::ifstream in(po);
     if (!in) {
-      problems.push_back(shown + ": missing; every language needs its catalogue");
+      Report(problems, shown, ": missing; every language needs its catalogue");
       continue;
     }
     std::stringstream text;
@@ -129,13 +136,13 @@ void CheckCatalogues(std::vector<std::string>& problems) {
       seen.insert(key);
       auto en = texts.Find("en", key);
       if (!en) {
-        problems.push_back(where + ": \"" + key + "\" is no text of the game; run make texts");
+        Report(problems, where, ": \"", key, "\" is no text of the game; run make texts");
         continue;
       }
       if (e.translation.empty() || e.fuzzy) continue;  // reported below as missing
       if (e.id != *en) {
-        problems.push_back(where + ": \"" + key + "\" was translated from older English; " +
-                           "run make texts and translate it again");
+        Report(problems, where, ": \"", key,
+               "\" was translated from older English; run make texts and translate it again");
         continue;
       }
       std::string zh(texts.Find("zh-CN", key).value_or(""));
@@ -143,8 +150,8 @@ void CheckCatalogues(std::vector<std::string>& problems) {
       CheckTranslated(where, std::string(code), key, zh, std::string(*en), e.translation, problems);
     }
     for (const std::string& key : texts.Missing(code))
-      problems.push_back(shown + ": no translation of \"" + key + "\"" +
-                         (seen.count(key) ? "" : "; run make texts"));
+      Report(problems, shown, ": no translation of \"", key, "\"",
+             seen.count(key) ? "" : "; run make texts");
   }
 }
 
@@ -191,8 +198,8 @@ void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string
     for (UIText* t : keyed) {
       t->SetKey(t->key);
       if (t->Layout(PlaceUI(t->object())).overflows)
-        problems.push_back(scene + ": " + t->object().Path() + ": the " + code + " text of \"" +
-                           t->key + "\" does not fit its box: \"" + Shown(t->text) + "\"");
+        Report(problems, scene, ": ", t->object().Path(), ": the ", code, " text of \"", t->key,
+               "\" does not fit its box: \"", Shown(t->text), "\"");
     }
     for (auto& story : stories) {
       std::set<std::string> answers = AnswerKeys(*story);
@@ -200,9 +207,8 @@ void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string
         if (t.key.find(".speaker.") != std::string::npos) continue;
         UIText* label = answers.count(t.key) ? answer : line;
         if (label && !FitsPanel(*label, table.Text(t.key)))
-          problems.push_back(story->file + ":" + std::to_string(t.line) + ": the " + code +
-                             " text of \"" + t.key + "\" is too long for its panel: \"" +
-                             Shown(label->text) + "\"");
+          Report(problems, story->file, ":", std::to_string(t.line), ": the ", code, " text of \"",
+                 t.key, "\" is too long for its panel: \"", Shown(label->text), "\"");
       }
     }
   }
