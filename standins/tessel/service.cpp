@@ -435,7 +435,8 @@ std::string Service::SideDoor(const std::string& json) {
     crashClosed_ = false;
     AccountStore::SeedOpenIds(std::nullopt);
   }
-  if (doc.contains("seed_open_ids")) AccountStore::SeedOpenIds(doc["seed_open_ids"].get<uint64_t>());
+  if (doc.contains("seed_open_ids"))
+    AccountStore::SeedOpenIds(doc["seed_open_ids"].get<uint64_t>());
   if (doc.contains("synchronous")) answers_.SetSynchronous(doc["synchronous"].get<bool>());
   {
     std::lock_guard lock(mutex_);

@@ -51,8 +51,8 @@ void Chapter1(Driver& d) {
   PlayChapter1FromTitle(d, {false, false, false, false, false, false, false, false, false, false});
   PlayChapter1FromTitle(d, {true, true, false, false, false, true, false, true, false, true});
   ExpectFlags(d, "Chapter1_EndingData", "111");
-  ExpectFlags(d, "Chapter1_Album", Row(20, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                            10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+  ExpectFlags(d, "Chapter1_Album",
+              Row(20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
   UntilAchieved(d, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 }
 

@@ -27,8 +27,7 @@ std::vector<Route>& Routes() {
   return routes;
 }
 
-Driver::Driver(DriverOptions options)
-    : options_(std::move(options)), dataDir_(options_.dataDir) {}
+Driver::Driver(DriverOptions options) : options_(std::move(options)), dataDir_(options_.dataDir) {}
 Driver::~Driver() {
   game_.reset();
   host_.reset();
@@ -123,9 +122,7 @@ bool Driver::Visible(const std::string& path) {
   return o && o->activeInHierarchy();
 }
 
-std::string Driver::SaveText() {
-  return files::Read(dataDir_ / "saveData.txt").value_or("");
-}
+std::string Driver::SaveText() { return files::Read(dataDir_ / "saveData.txt").value_or(""); }
 
 std::string Driver::SavedString(const std::string& key) {
   return PreferenceStore::StringIn(SaveText(), key).value_or("");
