@@ -17,6 +17,8 @@ build: configure
 play: build
 	$(BIN)/small-gestures
 
+# `playtest run` with no names plays every route at 60 fps, the whole game's `everything` among
+# them; the chapters' routes then run again at 30 fps.
 test: build
 	@cd build/$(PRESET) && ctest --output-on-failure -j $(JOBS)
 	@for po in content/locale/*.po; do msgfmt --check -o /dev/null $$po || exit 1; done

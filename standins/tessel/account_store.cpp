@@ -56,13 +56,22 @@ void Exec(sqlite3* db, const char* sql) {
   }
 }
 
+struct OpenIds {
+  std::mutex m;
+  std::random_device device;
+  std::optional<std::mt19937_64> seeded;
+};
+OpenIds& Ids() {
+  static OpenIds ids;
+  return ids;
+}
+
 std::string NewOpenId() {
-  static std::mutex m;
-  static std::random_device device;
-  std::lock_guard lock(m);
+  auto& ids = Ids();
+  std::lock_guard lock(ids.m);
   std::uniform_int_distribution<uint64_t> digits(1'000'000'000'000'000ull,
                                                  9'999'999'999'999'999ull);
-  return std::to_string(digits(device));
+  return std::to_string(ids.seeded ? digits(*ids.seeded) : digits(ids.device));
 }
 
 }  // namespace
@@ -99,6 +108,15 @@ void AccountStore::Open(const std::filesystem::path& file) {
   }
   db_ = db;
   file_ = file;
+}
+
+void AccountStore::SeedOpenIds(std::optional<uint64_t> seed) {
+  auto& ids = Ids();
+  std::lock_guard lock(ids.m);
+  if (seed)
+    ids.seeded.emplace(*seed);
+  else
+    ids.seeded.reset();
 }
 
 Account AccountStore::FindOrCreate(const std::string& channel, const std::string& channelUser,

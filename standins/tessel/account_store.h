@@ -39,6 +39,9 @@ class AccountStore {
   void DropToken(const std::string& token);
   // Marks the account deleted and drops its tokens; false when there is no such live account.
   bool DeleteAccount(const std::string& openId);
+  // New accounts' open ids drawn from this seed from now on, the same ones each time (for a
+  // test that compares two runs); no seed: drawn from the device's randomness, as by default.
+  static void SeedOpenIds(std::optional<uint64_t> seed);
 
  private:
   std::mutex mutex_;

@@ -433,7 +433,10 @@ std::string Service::SideDoor(const std::string& json) {
     opened_.clear();
     refused_.clear();
     crashClosed_ = false;
+    AccountStore::SeedOpenIds(std::nullopt);
   }
+  if (doc.contains("seed_open_ids"))
+    AccountStore::SeedOpenIds(doc["seed_open_ids"].get<uint64_t>());
   if (doc.contains("synchronous")) answers_.SetSynchronous(doc["synchronous"].get<bool>());
   {
     std::lock_guard lock(mutex_);

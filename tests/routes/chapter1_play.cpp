@@ -15,6 +15,10 @@ void ToLevel1(Driver& d) {
 
 void PlayChapter1(Driver& d, const Chapter1Wins& win, const std::string& language) {
   ToTitle(d, language);
+  PlayChapter1FromTitle(d, win);
+}
+
+void PlayChapter1FromTitle(Driver& d, const Chapter1Wins& win) {
   ToLevel1(d);
   PlayLevel1(d, win[1]);
   PlayLevel2(d, win[2]);

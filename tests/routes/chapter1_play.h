@@ -21,6 +21,8 @@ using Chapter1Wins = std::array<bool, 10>;
 // Chapter 1 from a fresh device through all ten levels back to the title, with `language`
 // picked on the language board on the way if given.
 void PlayChapter1(Driver& d, const Chapter1Wins& win, const std::string& language = "");
+// The same ten levels from the title, on a device already there: the first time or a replay.
+void PlayChapter1FromTitle(Driver& d, const Chapter1Wins& win);
 
 void PlayLevel1(Driver& d, bool win);
 void PlayLevel2(Driver& d, bool win);  // win: her page read first, every post liked, her film

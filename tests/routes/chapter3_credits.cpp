@@ -47,7 +47,7 @@ void PlayCredits(Driver& d, bool leave) {
   d.WaitUntil("the end text", 40s, [&] { return ShownFully(d, "Song/End"); });
   d.Shot("credits-end");
   d.WaitForScene("Title", 30s);
-  ExpectFlags(d, "Chapter3_EndingData", "01");
+  ExpectSome(d, "Chapter3_EndingData", {1}, {});  // the true end, beside any other seen before
   ExpectSome(d, "Chapter3_Album", {11}, {});
   ExpectSome(d, "Achievement", {19}, {});
 }
@@ -63,6 +63,7 @@ void CreditsAlone(Driver& d) {
   d.Expect(HintAlpha(d) < 0.01f, "and shows no hint");
   d.LaunchInScene("level3-ED");
   PlayCredits(d, false);
+  ExpectFlags(d, "Chapter3_EndingData", "01");
   std::string save = d.SaveText();
   d.LaunchInScene("level3-ED", save);
   PlayCredits(d, true);

@@ -114,6 +114,13 @@ void PlayCredits(Driver& d, bool leave);
 
 namespace sg {
 
+// The chapter from its opening scene back to the title, two ways. The long way: the morning call
+// answered, the whole house by day with every chore and the gift box, the whole house by night,
+// the dinner owned up to, and the second morning. The true way: the phone's lock pressed while it
+// rings, the two of them named at the candlelit dinner, and the song sat through.
+void PlayChapter3Redo(Driver& d);
+void PlayChapter3True(Driver& d);
+
 // Goes through a door of the room and reads on until the next room has loaded.
 void GoThrough(Driver& d, const std::string& door, const std::string& scene);
 

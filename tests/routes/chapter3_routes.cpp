@@ -14,35 +14,13 @@
 #include "title_steps.h"
 
 namespace sg {
+
 namespace {
 
 constexpr const char* kCode = "736905827";  // as the slip on the washing line has it
 
-// Chapter 1 played well, then chapter 2 opened and left at its first evening: the title's
-// third window opens once chapter 2 has an ending, whichever.
-void ChaptersOneAndTwo(Driver& d) {
-  PlayChapter1(d, {true, true, true, true, true, true, true, true, true, true});
-  OpenChapter(d, 2);
-  d.WaitForScene("Level2-1", 3s);
-  PlayLevel2_1(d, false);
-  TalkUntilScene(d, "Level2_Ending1", 30s);
-  PlayChapter2Ending(d, 1, Ending1Room::FirstBreak);
-  d.WaitForScene("Title", 30s);
-  d.Wait(1.5s);
-}
-
-// The title's achievement check has had time to mark them: at most one a few seconds.
-void UntilAchieved(Driver& d, std::initializer_list<int> ids) {
-  d.WaitUntil("the achievements marked", 30s, [&] {
-    std::string a = d.SavedString("Achievement");
-    for (int id : ids)
-      if (size_t(id) >= a.size() || a[size_t(id)] != '1') return false;
-    return true;
-  });
-}
-
 // The house by day: every chore, her plan, the box; ends as the night house loads.
-void TheDay(Driver& d) {
+void Chapter3Day(Driver& d) {
   PlayDayLivingRoomChores(d);
   GoThrough(d, "Room/ToBedRoom", "level3-Day-BedRoom");
   PlayDayBedRoom(d);
@@ -58,7 +36,7 @@ void TheDay(Driver& d) {
 
 // The house by night: the cake's key, the box opened as far as its bolts, then the bedroom's
 // pen and the balcony's lights and necklace, and back to the box at the stage he left it.
-void TheNight(Driver& d) {
+void Chapter3Night(Driver& d) {
   const std::string box = "Room/GiftBox_CloseUp";
   PlayNightLivingRoomCake(d);
   OpenGiftBoxCloseUp(d);
@@ -91,18 +69,57 @@ void TheNight(Driver& d) {
   TalkUntilScene(d, "level3-Dinner", 60s);
 }
 
-void Redo(Driver& d) {
-  ChaptersOneAndTwo(d);
-  OpenChapter(d, 3);
-  d.WaitForScene("Level3-1", 3s);
+}  // namespace
+
+void PlayChapter3Redo(Driver& d) {
   PlayLevel3_1(d, CallAnswer::Yes, false, true);
   TalkUntilScene(d, "level3-Day-LivingRoom", 30s);
-  TheDay(d);
-  TheNight(d);
+  Chapter3Day(d);
+  Chapter3Night(d);
   PlayLevel3_Dinner(d, true);
   TalkUntilScene(d, "level3-Redo", 30s);
   PlayLevel3_Redo(d);
   d.WaitForScene("Title", 30s);
+}
+
+void PlayChapter3True(Driver& d) {
+  PlayLevel3_1(d, CallAnswer::Lock);
+  d.WaitForScene("level3-Dinner_True", 15s);
+  PlayTrueDinner(d, {.option = 3, .her = "林小雨", .him = "Ash"});
+  PlayCredits(d, false);
+  d.WaitForScene("Title", 30s);
+}
+
+namespace {
+
+// Chapter 1 played well, then chapter 2 opened and left at its first evening: the title's
+// third window opens once chapter 2 has an ending, whichever.
+void ChaptersOneAndTwo(Driver& d) {
+  PlayChapter1(d, {true, true, true, true, true, true, true, true, true, true});
+  OpenChapter(d, 2);
+  d.WaitForScene("Level2-1", 3s);
+  PlayLevel2_1(d, false);
+  TalkUntilScene(d, "Level2_Ending1", 30s);
+  PlayChapter2Ending(d, 1, Ending1Room::FirstBreak);
+  d.WaitForScene("Title", 30s);
+  d.Wait(1.5s);
+}
+
+// The title's achievement check has had time to mark them: at most one a few seconds.
+void UntilAchieved(Driver& d, std::initializer_list<int> ids) {
+  d.WaitUntil("the achievements marked", 30s, [&] {
+    std::string a = d.SavedString("Achievement");
+    for (int id : ids)
+      if (size_t(id) >= a.size() || a[size_t(id)] != '1') return false;
+    return true;
+  });
+}
+
+void Redo(Driver& d) {
+  ChaptersOneAndTwo(d);
+  OpenChapter(d, 3);
+  d.WaitForScene("Level3-1", 3s);
+  PlayChapter3Redo(d);
   ExpectFlags(d, "Chapter3_EndingData", "10");
   ExpectSome(d, "Chapter3_Album", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 11});
   ExpectSavedInt(d, "Chapter3_MaxLevel", 3);
@@ -116,11 +133,7 @@ void True(Driver& d) {
   ChaptersOneAndTwo(d);
   OpenChapter(d, 3);
   d.WaitForScene("Level3-1", 3s);
-  PlayLevel3_1(d, CallAnswer::Lock);
-  d.WaitForScene("level3-Dinner_True", 15s);
-  PlayTrueDinner(d, {.option = 3, .her = "林小雨", .him = "Ash"});
-  PlayCredits(d, false);
-  d.WaitForScene("Title", 30s);
+  PlayChapter3True(d);
   ExpectFlags(d, "Chapter3_EndingData", "01");
   ExpectSome(d, "Chapter3_Album", {10, 11}, {0, 8, 9});
   UntilAchieved(d, {19});

@@ -22,6 +22,23 @@ void AwaitTurnOffer(Driver& d, const std::string& button, Seconds limit);
 // a turn of a second and a half passes their threshold at 30 frames a second as well as at 60.
 void TurnToLook(Driver& d, const std::string& button, glm::vec3 rate, Seconds time = 1.5s);
 
+// From the title's theatre into the chapter: on a phone that feels a tilt (`gyro`), the phone
+// moved a little first. Ends as PlayChapter4Entry does.
+void EnterChapter4(Driver& d, bool gyro);
+
+// How he turns in the six years before the photograph.
+struct Chapter4Turns {
+  bool keys;  // the console played by its keys, else by touch alone
+  bool dad, mum, window, volume;
+  int film;  // the film's ending: 0 caught, 1 honest, 2 the quiz passed
+};
+// The six years from the castles to the call, each scene waited for; ends when the menu's scene
+// has loaded.
+void PlayChapter4Years(Driver& d, const Chapter4Turns& turns);
+// With the list of years open: the film again, owned up to this time, the call, and the
+// photograph; ends back on the menu. Pictures are named after `shots`.
+void ReplayTheFilmHonestly(Driver& d, const std::string& shots);
+
 // The entry screen: reads the first card (turn the phone to look) and presses its button; on a
 // phone without a gyroscope (`gyro` false) the second card (the turn button) comes, is read and
 // pressed too. Ends when the last card has faded away, before the next scene loads.

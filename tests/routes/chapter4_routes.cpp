@@ -13,22 +13,14 @@
 #include "title_steps.h"
 
 namespace sg {
-namespace {
 
-void IntoChapter4(Driver& d, bool gyro) {
-  ToTitle(d);
+void EnterChapter4(Driver& d, bool gyro) {
   if (gyro) d.Tilt({0, 0, 0}, 0.1s);  // the phone moved a little: it has a gyroscope
   EnterFromTitle(d, "Canvas/Theatre", "Chapter4_First");
   PlayChapter4Entry(d, gyro);
 }
 
-struct Turns {
-  bool keys;  // the console played by its keys, else by touch alone
-  bool dad, mum, window, volume;
-  int film;  // the film's ending: 0 caught, 1 honest, 2 the quiz passed
-};
-
-void SixLevels(Driver& d, const Turns& t) {
+void PlayChapter4Years(Driver& d, const Chapter4Turns& t) {
   d.WaitForScene("level4-1", 6s);
   PlayChapter4Castles(d, t.dad ? CastleTurn::HoldingABlock : CastleTurn::Never);
   d.WaitForScene("level4-2", 6s);
@@ -44,9 +36,26 @@ void SixLevels(Driver& d, const Turns& t) {
   d.WaitForScene("level4-7", 6s);
 }
 
+void ReplayTheFilmHonestly(Driver& d, const std::string& shots) {
+  d.Tap("Canvas/AllUI/EpisodePanel/Episodes/Episode5");
+  d.WaitForScene("level4-5", 4s);
+  PlayChapter4Cinema(d, 1);
+  d.WaitForScene("level4-6", 6s);
+  PlayChapter4HospitalCall(d);
+  d.WaitForScene("level4-7", 6s);
+  WatchChapter4Photograph(d, true, shots);
+}
+
+namespace {
+
+void IntoChapter4(Driver& d, bool gyro) {
+  ToTitle(d);
+  EnterChapter4(d, gyro);
+}
+
 void Chapter4Photo(Driver& d) {
   IntoChapter4(d, false);
-  SixLevels(d, {false, true, true, true, true, 1});
+  PlayChapter4Years(d, {false, true, true, true, true, 1});
   WatchChapter4Photograph(d, true, "chapter4-photo");
   ExpectSome(d, "Achievement", {20, 21, 22, 23, 24, 25, 26, 27, 29}, {28});
   ExpectSavedInt(d, "Chapter4_MaxLevel", 7);
@@ -58,7 +67,7 @@ const RouteRegistration kChapter4Photo{"chapter4-photo", Chapter4Photo};
 
 void Chapter4Lonely(Driver& d) {
   IntoChapter4(d, false);
-  SixLevels(d, {false, false, false, false, false, 0});
+  PlayChapter4Years(d, {false, false, false, false, false, 0});
   WatchChapter4Photograph(d, false, "chapter4-lonely");
   ExpectSome(d, "Achievement", {}, {20, 21, 22, 23, 24, 25, 26, 27, 28, 29});
   OpenChapter4Episodes(d);
@@ -71,17 +80,11 @@ const RouteRegistration kChapter4Lonely{"chapter4-lonely", Chapter4Lonely};
 // the film again and tells her the truth, and the call leads to the photograph once more.
 void Chapter4Gyro(Driver& d) {
   IntoChapter4(d, true);
-  SixLevels(d, {true, true, true, true, true, 2});
+  PlayChapter4Years(d, {true, true, true, true, true, 2});
   WatchChapter4Photograph(d, false, "chapter4-gyro");
   ExpectSome(d, "Achievement", {20, 21, 22, 23, 24, 25, 26, 28}, {27, 29});
   OpenChapter4Episodes(d);
-  d.Tap("Canvas/AllUI/EpisodePanel/Episodes/Episode5");
-  d.WaitForScene("level4-5", 4s);
-  PlayChapter4Cinema(d, 1);
-  d.WaitForScene("level4-6", 6s);
-  PlayChapter4HospitalCall(d);
-  d.WaitForScene("level4-7", 6s);
-  WatchChapter4Photograph(d, true, "chapter4-gyro-again");
+  ReplayTheFilmHonestly(d, "chapter4-gyro-again");
   ExpectSome(d, "Achievement", {27, 28, 29}, {});
   OpenChapter4Episodes(d);
   ExpectStars(d, {1, 2, 3, 4, 5, 6, 7});

@@ -4,12 +4,16 @@ namespace sg {
 
 void ToTitle(Driver& d, const std::string& language) {
   d.Launch();
+  SignInToTitle(d, "Guest", language);
+}
+
+void SignInToTitle(Driver& d, const std::string& channel, const std::string& language) {
   d.WaitForScene("LoginScene", 15s);
   d.WaitForServices("Canvas/CanvasLogin", 120s, [&] { return d.Visible("Canvas/CanvasLogin"); });
   d.Wait(0.5s);
   d.Tap("Canvas/CanvasPolicy/Toggle");
-  d.Tap("Canvas/CanvasLogin/MoreWays");
-  d.Tap("Canvas/CanvasLogin/Guest");
+  if (channel == "Guest") d.Tap("Canvas/CanvasLogin/MoreWays");
+  d.Tap("Canvas/CanvasLogin/" + channel);
   d.WaitForServices("the scene \"Reminder\"", 120s, [&] { return d.scene() == "Reminder"; });
   d.Wait(1s);
   if (!language.empty()) {

@@ -12,6 +12,10 @@ namespace sg {
 // From a fresh device through sign-in as a guest and the reminder to the title. With a
 // language's label on the language board ("english"), picks it there on the way.
 void ToTitle(Driver& d, const std::string& language = "");
+// From the sign-in screen of a device just launched, through the reminder to the title: the
+// consent switch, then the channel's button ("Guest" behind "more ways", or "Orbi", whose
+// account is the same player's on every phone), and the language as for ToTitle.
+void SignInToTitle(Driver& d, const std::string& channel, const std::string& language = "");
 // The same device started again: the known player agrees to the terms, starts, and goes through
 // the reminder to the title.
 void ToTitleAgain(Driver& d);

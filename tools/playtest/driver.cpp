@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "app/game.h"
 #include "engine/input/pointer.h"
+#include "engine/native/native_library.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collider3d.h"
 #include "engine/render/camera.h"
@@ -25,7 +27,7 @@ std::vector<Route>& Routes() {
   return routes;
 }
 
-Driver::Driver(DriverOptions options) : options_(std::move(options)) {}
+Driver::Driver(DriverOptions options) : options_(std::move(options)), dataDir_(options_.dataDir) {}
 Driver::~Driver() {
   game_.reset();
   host_.reset();
@@ -42,13 +44,27 @@ void FreshDataFolder(const fs::path& dir, const std::string& saveText) {
 
 void Driver::Launch(const std::string& saveText) {
   game_.reset();
-  FreshDataFolder(options_.dataDir, saveText);
+  dataDir_ = options_.dataDir;
+  sharedServiceDb_.clear();
+  FreshDataFolder(dataDir_, saveText);
+  Relaunch();
+}
+
+void Driver::LaunchSecondPhone() {
+  if (serviceDb_.empty()) Fail("a second phone needs a first one launched before it");
+  game_.reset();  // the first phone put down: its last writes are on disk
+  sharedServiceDb_ = serviceDb_;
+  dataDir_ = options_.dataDir;
+  dataDir_ += "-second-phone";
+  FreshDataFolder(dataDir_, "");
   Relaunch();
 }
 
 void Driver::LaunchInScene(const std::string& scene, const std::string& saveText) {
   game_.reset();
-  FreshDataFolder(options_.dataDir, saveText);
+  dataDir_ = options_.dataDir;
+  sharedServiceDb_.clear();
+  FreshDataFolder(dataDir_, saveText);
   Start(scene, true);
 }
 
@@ -67,14 +83,29 @@ void Driver::Start(const std::string& scene, bool editor) {
     if (!s) Fail(error);
     g.settings = *s;
   }
-  g.dataDir = options_.dataDir;
+  g.dataDir = dataDir_;
+  if (!sharedServiceDb_.empty()) g.settings.service_db = sharedServiceDb_;
   g.seed = options_.seed;
   g.silent = true;
   g.editor = editor;
   ResolveDefaults(g.settings, fs::canonical("/proc/self/exe").parent_path(), g.dataDir);
+  serviceDb_ = g.settings.service_db;
   game_ = std::make_unique<Game>(*host_, g);
+  if (!serviceSeeded_) SeedTheAccountService();
   const std::string& first = scene.empty() ? g.settings.first_scene : scene;
   if (!game_->Boot(first)) Fail("the scene \"" + first + "\" does not load");
+}
+
+// The account stand-in draws the open ids of new accounts from the run's seed, so that the
+// same seed gives the same log; once a driver, so that a later device's new accounts still get
+// ids of their own. The real service has no such door and keeps its own ids.
+void Driver::SeedTheAccountService() {
+  serviceSeeded_ = true;
+  auto lib = NativeLibrary::Open("TesselCorvoAdapter");
+  auto door = lib ? lib->Entry<char* (*)(const char*)>("standin_tessel_side_door") : nullptr;
+  if (!door) return;
+  std::string request = "{\"seed_open_ids\": " + std::to_string(options_.seed) + "}";
+  std::free(door(request.c_str()));
 }
 
 Application& Driver::app() { return game_->app(); }
@@ -91,9 +122,7 @@ bool Driver::Visible(const std::string& path) {
   return o && o->activeInHierarchy();
 }
 
-std::string Driver::SaveText() {
-  return files::Read(options_.dataDir / "saveData.txt").value_or("");
-}
+std::string Driver::SaveText() { return files::Read(dataDir_ / "saveData.txt").value_or(""); }
 
 std::string Driver::SavedString(const std::string& key) {
   return PreferenceStore::StringIn(SaveText(), key).value_or("");

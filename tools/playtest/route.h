@@ -55,6 +55,10 @@ class Driver {
   void Launch(const std::string& saveText = "");
   // The same device started again: the data folder and the service file are kept.
   void Relaunch();
+  // A second phone of the same player: a new, empty data folder of its own beside the first
+  // one's, sharing the first one's service file, as two devices of one account share its cloud.
+  // Relaunch() then starts this phone again; Launch() goes back to a fresh first device.
+  void LaunchSecondPhone();
   // A new device started in one scene as the development run does (`--editor --scene`), for
   // working on a level alone. The chapter routes never use it: they play from Launch.
   void LaunchInScene(const std::string& scene, const std::string& saveText = "");
@@ -116,7 +120,12 @@ class Driver {
   void WaitFrames(const std::string& what, Seconds limit, const std::function<bool()>& condition,
                   bool realTimeToo);
   void Fail(const std::string& why);
+  void SeedTheAccountService();
   DriverOptions options_;
+  bool serviceSeeded_ = false;
+  std::filesystem::path dataDir_;          // the data folder of the phone in hand
+  std::filesystem::path serviceDb_;        // the service file the phone in hand was started with
+  std::filesystem::path sharedServiceDb_;  // set on a second phone: the first one's service file
   std::unique_ptr<HeadlessHost> host_;
   std::unique_ptr<Game> game_;
   int shotCount_ = 0;
