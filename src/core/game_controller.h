@@ -102,6 +102,8 @@ class GameController : public Component, public GameRunState {
   std::string loginChannel = "Orbi";
   bool isReLogin = false;
   bool isUploadDataInited = false, IsUploadingData = false;
+  // A save made while an upload is on its way, which sends that one again once it is answered.
+  bool uploadInFlight = false, savedWhileUploading = false;
   std::string mUserIconUrl, mUserNameShown, playerOpenId, saveFileTime;
   bool isGyro = false, isShowPermission = true;
 
@@ -160,6 +162,7 @@ class GameController : public Component, public GameRunState {
   void LoadFlags(const std::string& key, bool* flags, size_t n);
   void SetMaxLevel(int& field, const char* key, int level);
   void RaiseInventoryChanged();
+  void UploadAnswered();  // the cloud's answer to an upload, uploaded or not
   std::vector<std::pair<Ref<Component>, std::function<void()>>> inventoryListeners_;
   CloudSaveLink* cloud_ = nullptr;
   bool cloudSettled_ = false;

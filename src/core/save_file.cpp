@@ -53,9 +53,22 @@ void GameController::SaveDataToDisk() {
   store().SetString("SaveTime", GetTimeStamp());
   store().SetString("playerOpenId", playerOpenId);
   store().Flush();
-  if (IsUploadingData) return;
+  if (IsUploadingData) {
+    // One still waiting to start reads the file as it then is; one already sent does not, and
+    // without another the cloud would miss this save until the next one.
+    if (uploadInFlight) savedWhileUploading = true;
+    return;
+  }
   IsUploadingData = true;
   Invoke("uploadDataToCloud", 1.0);  // game time: waits while the game's time stands
+}
+
+void GameController::UploadAnswered() {
+  IsUploadingData = uploadInFlight = false;
+  if (!savedWhileUploading) return;
+  savedWhileUploading = false;
+  IsUploadingData = true;
+  Invoke("uploadDataToCloud", 1.0);
 }
 
 void GameController::uploadDataToCloud() {
@@ -71,16 +84,16 @@ void GameController::uploadDataToCloud() {
       if (!ref) return;
       log::Info("OnGameCloudFlush");
       if (code != 0) {
-        ref->IsUploadingData = false;
         log::Info("OnGameCloudFlush Fail");
         log::Info("云存档上传失败,失败代码: " + name);
-        return;
+      } else {
+        log::Info("OnGameCloudFlush Success");
+        log::Info("云存档上传成功");
       }
-      log::Info("OnGameCloudFlush Success");
-      log::Info("云存档上传成功");
-      ref->IsUploadingData = false;
+      ref->UploadAnswered();
     });
   }
+  uploadInFlight = true;
   cloud_->Flush(text);
 }
 

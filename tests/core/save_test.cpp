@@ -103,14 +103,29 @@ TEST_F(SaveTest, SavesWithinOneSecondMakeOneUploadAndAFailureRearms) {
   t.Seconds(0.6);
   ASSERT_EQ(cloud.uploads.size(), 1u);
   EXPECT_EQ(cloud.uploads[0], File());
-  t.Seconds(2);
-  gc->SaveDataToDisk();  // the first upload is still unanswered: stays local
-  t.Seconds(2);
-  EXPECT_EQ(cloud.uploads.size(), 1u);
   cloud.answer(7, "NetworkError");
   gc->SaveDataToDisk();
   t.Seconds(1.1);
   EXPECT_EQ(cloud.uploads.size(), 2u);
+}
+
+// A save made while the last upload is on its way goes up after it, never just stays local.
+TEST_F(SaveTest, ASaveDuringAnUploadGoesUpOnceThatIsAnswered) {
+  gc->SaveDataToDisk();
+  t.Seconds(1.1);
+  ASSERT_EQ(cloud.uploads.size(), 1u);
+  gc->SaveAlbumData();  // while the first is unanswered: no second upload alongside it
+  gc->SaveDataToDisk();
+  t.Seconds(2);
+  EXPECT_EQ(cloud.uploads.size(), 1u);
+  cloud.answer(0, "Success");
+  t.Seconds(1.1);
+  ASSERT_EQ(cloud.uploads.size(), 2u);
+  EXPECT_EQ(cloud.uploads[1], File());
+  cloud.answer(0, "Success");
+  t.Seconds(2);
+  EXPECT_EQ(cloud.uploads.size(), 2u) << "nothing new was saved meanwhile";
+  EXPECT_FALSE(gc->IsUploadingData);
 }
 
 TEST_F(SaveTest, MergeDecidesBySameIdAndNewerStamp) {

@@ -9,7 +9,6 @@
 #include "chapter2_play.h"
 #include "chapter3_play.h"
 #include "chapter4_play.h"
-#include "core/game_controller.h"
 #include "save_checks.h"
 #include "title_steps.h"
 
@@ -174,11 +173,11 @@ void LookAtEverything(Driver& d, const std::string& phone) {
   BackToTitle(d);
 }
 
-// The first phone put down once its last save has gone to the cloud; the second phone, new,
-// signed in as the same player, holds all of it from the download at sign-in.
+// The first phone put down once the cloud holds what it holds; the second phone, new, signed in
+// as the same player, has all of it from the download at sign-in.
 void OnTheSecondPhone(Driver& d, const std::string& account) {
-  d.WaitForServices("the last save sent to the cloud", 30s,
-                    [&] { return !GameController::instance().IsUploadingData; });
+  d.WaitForServices("the cloud to hold this phone's save", 30s,
+                    [&] { return d.CloudSave(account) == d.SaveText(); });
   d.LaunchSecondPhone();
   SignInToTitle(d, kChannel);
   d.ExpectSaved("playerOpenId", account);

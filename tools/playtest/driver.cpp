@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -58,6 +60,24 @@ void Driver::LaunchSecondPhone() {
   dataDir_ += "-second-phone";
   FreshDataFolder(dataDir_, "");
   Relaunch();
+}
+
+std::string Driver::CloudSave(const std::string& openId) {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open_v2(serviceDb_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT data FROM saves WHERE open_id = ?", -1, &q, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(q, 1, openId.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(q) == SQLITE_ROW)
+        out.assign(static_cast<const char*>(sqlite3_column_blob(q, 0)),
+                   size_t(sqlite3_column_bytes(q, 0)));
+    }
+    sqlite3_finalize(q);
+  }
+  sqlite3_close(db);
+  return out;
 }
 
 void Driver::LaunchInScene(const std::string& scene, const std::string& saveText) {

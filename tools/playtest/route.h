@@ -70,6 +70,9 @@ class Driver {
   bool Visible(const std::string& path);  // exists and is switched on
   std::string SaveText();                 // saveData.txt as it stands
   std::string SavedString(const std::string& key);
+  // What the cloud holds for an account, as the service file has it ("" for none): the service's
+  // side of things, never the game's.
+  std::string CloudSave(const std::string& openId);
 
   // ---- Acting
   void Tap(const std::string& path);  // the middle of the object as the player sees it
