@@ -248,3 +248,35 @@ TEST(Preview, DrawsTheSheetAsAWholeRenderWouldAndHonoursShowAndHide) {
 }
 
 }  // namespace
+
+// The solid rectangle the game leaves out what lies under: every pixel of it opaque, and none
+// larger. Pictures drawn as rows of text, '#' opaque, '+' nearly so, '.' clear.
+TEST(SolidRect, IsTheLargestWhollyOpaqueRectangle) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    bake::Rect want;
+  } cases[] = {
+      {"a backdrop in its clear border", {"......", ".####.", ".####.", "......"}, {1, 1, 4, 2}},
+      {"a frame open in the middle",
+       {"########", "########", "##....##", "##....##", "########"},
+       {0, 0, 8, 2}},
+      {"a hole inside solid edges", {"#####", "#####", "##.##", "#####", "#####"}, {0, 0, 5, 2}},
+      {"an edge nearly opaque", {"+++", "###", "###"}, {0, 1, 3, 2}},
+      {"an L", {"##...", "##...", "#####", "#####"}, {0, 2, 5, 2}},
+      {"nothing opaque", {"...", ".+."}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    bake::Image image;
+    image.height = int(c.rows.size());
+    image.width = int(c.rows[0].size());
+    for (const std::string& row : c.rows)
+      for (char p : row)
+        image.pixels.push_back(p == '#' ? 0xff806040u : p == '+' ? 0xfe806040u : 0u);
+    bake::Rect r = bake::SolidRect(image);
+    EXPECT_EQ(r.x, c.want.x) << c.what;
+    EXPECT_EQ(r.y, c.want.y) << c.what;
+    EXPECT_EQ(r.w, c.want.w) << c.what;
+    EXPECT_EQ(r.h, c.want.h) << c.what;
+  }
+}
