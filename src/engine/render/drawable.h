@@ -25,6 +25,10 @@ class Drawable : public Component {
   // Whether what it draws this frame hides every pixel of that world rectangle (left, bottom,
   // width, height) outright: whatever is drawn before it there need not be drawn at all.
   virtual bool Hides(glm::vec4 worldRect) const { return false; }
+  // A flat quad in the world (corners: bottom left, bottom right, top right, top left) inside
+  // which what it draws this frame is wholly opaque, each pixel painted over outright: what is
+  // drawn before it there need not be drawn. False when there is none.
+  virtual bool OpaqueQuad(Painter& painter, glm::vec3 corners[4]) const { return false; }
 };
 
 }  // namespace sg

@@ -51,6 +51,7 @@ class Sprite : public Drawable, public Tintable {
   int drawOrder() const override { return sortingOrder; }
   bool visible() const override;
   bool Hides(glm::vec4 worldRect) const override;
+  bool OpaqueQuad(Painter& painter, glm::vec3 corners[4]) const override;
   void Draw(Painter& painter) override;
 
  private:
