@@ -280,3 +280,29 @@ TEST(SolidRect, IsTheLargestWhollyOpaqueRectangle) {
     EXPECT_EQ(r.h, c.want.h) << c.what;
   }
 }
+
+TEST(SolidRect, AFramesOtherSidesFollowTheLargest) {
+  bake::Image frame;
+  frame.width = 10;
+  frame.height = 10;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      bool side = x < 2 || x >= 8 || y < 2 || y >= 8;
+      frame.pixels.push_back(side ? 0xff806040u : 0u);
+    }
+  bake::Rect first = bake::SolidRect(frame);
+  EXPECT_EQ(first.w * first.h, 20);
+  std::vector<bake::Rect> more = bake::MoreSolidRects(frame, first, 3, 0.05);
+  ASSERT_EQ(more.size(), 3u);
+  // Together the four cover every opaque pixel once, and no clear one.
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      int held = 0;
+      for (const bake::Rect& r : more)
+        held += x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      held += x >= first.x && x < first.x + first.w && y >= first.y && y < first.y + first.h;
+      EXPECT_EQ(held, frame.alpha(x, y) == 255 ? 1 : 0) << x << "," << y;
+    }
+  // Too small a share of the picture: none.
+  EXPECT_TRUE(bake::MoreSolidRects(frame, first, 3, 0.5).empty());
+}

@@ -21,7 +21,8 @@ namespace sg {
 namespace {
 
 // A backdrop, and a card baked at half size whose edge fades over three texels around an opaque
-// middle: the bake's solid rectangle is that middle. Both are shaded across, so a shifted or
+// middle: the bake's solid rectangle is that middle. The same card as a frame names only bands
+// of that middle as solid, as a frame's sides. Both are shaded across, so a shifted or
 // stretched texture would show.
 class CoverSheet {
  public:
@@ -47,7 +48,10 @@ class CoverSheet {
     {"name": "cov/stage/backdrop", "page": 0, "atlas": [0, 0, 64, 64],
      "rect": [0, 0, 1920, 1080], "solid": [0, 0, 1920, 1080], "order": 0},
     {"name": "cov/stage/card", "page": 0, "atlas": [64, 0, 48, 40], "scale": 0.5,
-     "rect": [912, 460, 96, 80], "solid": [918, 466, 84, 68], "order": 1}
+     "rect": [912, 460, 96, 80], "solid": [918, 466, 84, 68], "order": 1},
+    {"name": "cov/stage/frame", "page": 0, "atlas": [64, 0, 48, 40], "scale": 0.5,
+     "rect": [912, 460, 96, 80], "solid": [918, 466, 84, 20],
+     "more_solid": [[918, 514, 84, 20], [918, 486, 20, 28]], "order": 2}
   ]
 })";
     Content::Get().SetRoots(root, root / "baked");
@@ -103,6 +107,7 @@ TEST(CoveredPixels, ThePictureIsTheSameWithThemLeftOut) {
   flipped.flipX = flipped.flipY = true;
   Card(app, "Tinted", {-1.5f, -1, 0.5f}, 1.2f, 4).color = Color(1, 0.3f, 0.3f, 0.8f);
   Card(app, "Rolled", {2.5f, -1.5f, 0}, 1.2f, 5).transform().SetLocalEulerAngles({0, 0, 30});
+  Card(app, "Frame", {-0.3f, -0.4f, 1.5f}, 2, 3).sprite = "cov/stage/frame";
   // Painted over with a hole through it: whatever the bake saw, it hides nothing.
   Sprite& painted = Card(app, "Painted", {-0.5f, 1.2f, 0}, 1.3f, 6);
   auto pixels = painted.CopyPixels();

@@ -218,15 +218,18 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
     // the stencil and the depth buffer.
     std::vector<glm::ivec4> covers;
     std::vector<size_t> coverOf;  // the place in `seen` of the picture each cover comes from
+    std::vector<std::array<glm::vec3, 4>> quads;
     if (leaveOutCovered_)
       for (size_t i = 0; i < seen.size(); ++i) {
-        glm::vec3 quad[4];
-        if (seen[i]->mask || seen[i]->solid || !seen[i]->drawable->OpaqueQuad(batch, quad))
-          continue;
-        glm::ivec4 px = PixelsInside(quad, cam->viewProjection(), drawVp);
-        if (px.z <= 0) continue;
-        covers.push_back(px);
-        coverOf.push_back(i);
+        if (seen[i]->mask || seen[i]->solid) continue;
+        quads.clear();
+        seen[i]->drawable->OpaqueQuads(batch, quads);
+        for (const auto& quad : quads) {
+          glm::ivec4 px = PixelsInside(quad.data(), cam->viewProjection(), drawVp);
+          if (px.z <= 0) continue;
+          covers.push_back(px);
+          coverOf.push_back(i);
+        }
       }
     stats_.covers += int(covers.size());
     batch.Begin(cam->viewProjection(), cam, size, origin, drawVp);

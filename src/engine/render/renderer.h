@@ -16,7 +16,7 @@ struct FrameStats {
   int quads = 0;
   int skipped = 0;   // drawables left out as invisible or fully transparent
   int hidden = 0;    // left out because an opaque picture drawn later covers the whole view
-  int covers = 0;    // opaque pictures whose pixels what is drawn before them leaves out
+  int covers = 0;    // opaque rectangles whose pixels what is drawn before them leaves out
   int pictures = 0;  // picture files held as textures after the frame
   double cpuMs = 0;
 };

@@ -51,7 +51,7 @@ class Sprite : public Drawable, public Tintable {
   int drawOrder() const override { return sortingOrder; }
   bool visible() const override;
   bool Hides(glm::vec4 worldRect) const override;
-  bool OpaqueQuad(Painter& painter, glm::vec3 corners[4]) const override;
+  void OpaqueQuads(Painter& painter, std::vector<std::array<glm::vec3, 4>>& out) const override;
   void Draw(Painter& painter) override;
 
  private:

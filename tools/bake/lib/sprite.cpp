@@ -266,4 +266,18 @@ Rect SolidRect(const Image& image) {
   return out;
 }
 
+std::vector<Rect> MoreSolidRects(const Image& image, Rect first, int most, double share) {
+  std::vector<Rect> out;
+  Image left = image;
+  for (Rect taken = first; int(out.size()) < most;) {
+    for (int y = int(taken.y); y < int(taken.y + taken.h); ++y)
+      for (int x = int(taken.x); x < int(taken.x + taken.w); ++x)
+        left.pixels[static_cast<size_t>(y) * left.width + x] = 0;
+    taken = SolidRect(left);
+    if (taken.w * taken.h < share * image.width * image.height || taken.w <= 0) break;
+    out.push_back(taken);
+  }
+  return out;
+}
+
 }  // namespace bake

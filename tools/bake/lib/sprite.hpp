@@ -34,6 +34,9 @@ struct Sprite {
 // backdrop's whole picture inside its transparent crop border, and never a frame's open middle.
 // Empty (zero size) when there is none.
 Rect SolidRect(const Image& image);
+// After the largest, the next largest opaque rectangles that do not overlap those before, as
+// long as each holds at least `share` of the image: a frame's other sides. At most `most`.
+std::vector<Rect> MoreSolidRects(const Image& image, Rect first, int most, double share);
 
 // Soft edges (blur, the lift shadow) reach past what librsvg calls the ink rectangle, so the
 // crop keeps this many transparent pixels around what was actually drawn.
