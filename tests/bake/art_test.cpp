@@ -248,3 +248,61 @@ TEST(Preview, DrawsTheSheetAsAWholeRenderWouldAndHonoursShowAndHide) {
 }
 
 }  // namespace
+
+// The solid rectangle the game leaves out what lies under: every pixel of it opaque, and none
+// larger. Pictures drawn as rows of text, '#' opaque, '+' nearly so, '.' clear.
+TEST(SolidRect, IsTheLargestWhollyOpaqueRectangle) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    bake::Rect want;
+  } cases[] = {
+      {"a backdrop in its clear border", {"......", ".####.", ".####.", "......"}, {1, 1, 4, 2}},
+      {"a frame open in the middle",
+       {"########", "########", "##....##", "##....##", "########"},
+       {0, 0, 8, 2}},
+      {"a hole inside solid edges", {"#####", "#####", "##.##", "#####", "#####"}, {0, 0, 5, 2}},
+      {"an edge nearly opaque", {"+++", "###", "###"}, {0, 1, 3, 2}},
+      {"an L", {"##...", "##...", "#####", "#####"}, {0, 2, 5, 2}},
+      {"nothing opaque", {"...", ".+."}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    bake::Image image;
+    image.height = int(c.rows.size());
+    image.width = int(c.rows[0].size());
+    for (const std::string& row : c.rows)
+      for (char p : row)
+        image.pixels.push_back(p == '#' ? 0xff806040u : p == '+' ? 0xfe806040u : 0u);
+    bake::Rect r = bake::SolidRect(image);
+    EXPECT_EQ(r.x, c.want.x) << c.what;
+    EXPECT_EQ(r.y, c.want.y) << c.what;
+    EXPECT_EQ(r.w, c.want.w) << c.what;
+    EXPECT_EQ(r.h, c.want.h) << c.what;
+  }
+}
+
+TEST(SolidRect, AFramesOtherSidesFollowTheLargest) {
+  bake::Image frame;
+  frame.width = 10;
+  frame.height = 10;
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      bool side = x < 2 || x >= 8 || y < 2 || y >= 8;
+      frame.pixels.push_back(side ? 0xff806040u : 0u);
+    }
+  bake::Rect first = bake::SolidRect(frame);
+  EXPECT_EQ(first.w * first.h, 20);
+  std::vector<bake::Rect> more = bake::MoreSolidRects(frame, first, 3, 0.05);
+  ASSERT_EQ(more.size(), 3u);
+  // Together the four cover every opaque pixel once, and no clear one.
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) {
+      int held = 0;
+      for (const bake::Rect& r : more)
+        held += x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      held += x >= first.x && x < first.x + first.w && y >= first.y && y < first.y + first.h;
+      EXPECT_EQ(held, frame.alpha(x, y) == 255 ? 1 : 0) << x << "," << y;
+    }
+  // Too small a share of the picture: none.
+  EXPECT_TRUE(bake::MoreSolidRects(frame, first, 3, 0.5).empty());
+}

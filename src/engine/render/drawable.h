@@ -3,6 +3,9 @@
 // screen drawables (canvases over the whole screen) after all cameras, in pixels.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/painter.h"
@@ -25,6 +28,11 @@ class Drawable : public Component {
   // Whether what it draws this frame hides every pixel of that world rectangle (left, bottom,
   // width, height) outright: whatever is drawn before it there need not be drawn at all.
   virtual bool Hides(glm::vec4 worldRect) const { return false; }
+  // Flat quads in the world (corners: bottom left, bottom right, top right, top left) inside
+  // which what it draws this frame is wholly opaque, each pixel painted over outright: what is
+  // drawn before it there need not be drawn. Added to `out`; none by default.
+  virtual void OpaqueQuads(Painter& /*painter*/,
+                           std::vector<std::array<glm::vec3, 4>>& /*out*/) const {}
 };
 
 }  // namespace sg

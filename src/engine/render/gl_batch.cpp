@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/cover.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/mesh3d.h"
 #include "engine/scene/log.h"
@@ -160,6 +161,7 @@ void Batch::Begin(const glm::mat4& toClip, const Camera* camera, glm::ivec2 scre
   vertices_.clear();
   runs_.clear();
   clips_.assign(1, viewport);
+  covers_ = {};
   quadCount_ = 0;
 }
 
@@ -370,9 +372,25 @@ void Batch::PopClip() {
   if (clips_.size() > 1) clips_.pop_back();
 }
 
+// A quad partly under the covers is drawn once for each piece of it they leave, each cut to
+// its piece: the same quad, so every pixel it still draws comes out as before.
 void Batch::Add(GLuint texture, const Quad& q) {
   glm::ivec4 clip = clips_.back();
   if (clip.z <= 0 || clip.w <= 0) return;
+  if (!covers_.empty() && masking_ != Masking::WriteMask) {
+    // Past a few pieces the run of quads breaks up for little gain.
+    constexpr size_t kMostPieces = 6;
+    glm::ivec4 bounds = PixelBounds(q.corners, toClip_, clips_.front(), clip);
+    Uncovered(bounds, covers_, kMostPieces, pieces_);
+    if (pieces_.size() != 1 || pieces_[0] != bounds) {
+      for (glm::ivec4 piece : pieces_) AddWithin(texture, q, piece);
+      return;
+    }
+  }
+  AddWithin(texture, q, clip);
+}
+
+void Batch::AddWithin(GLuint texture, const Quad& q, glm::ivec4 clip) {
   if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip ||
       runs_.back().masking != masking_ || runs_.back().mesh >= 0)
     runs_.push_back({texture, quadCount_, 0, clip, masking_, cutoff_});
@@ -414,6 +432,7 @@ int Batch::End() {
   bool sprites = true;  // the sprite program is the one in use
   for (const Run& run : runs_) {
     ApplyMasking(run);
+    glScissor(run.clip.x, run.clip.y, run.clip.z, run.clip.w);
     if (run.mesh >= 0) {
       DrawMeshRun(meshDraws_[size_t(run.mesh)]);
       sprites = false;
@@ -425,7 +444,6 @@ int Batch::End() {
       sprites = true;
     }
     glBindTexture(GL_TEXTURE_2D, run.texture);
-    glScissor(run.clip.x, run.clip.y, run.clip.z, run.clip.w);
     glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
                    (void*)(size_t(run.firstQuad) * 6 * sizeof(GLuint)));
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class Batch : public Painter {
   // Draws what was gathered; returns the number of draw calls.
   int End();
   int quads() const { return quadCount_; }
+  // Pixels that opaque pictures still to come paint over (framebuffer rectangles): the quads
+  // drawn from here on leave them out, all but a mask's shape. Held until set again or the
+  // next Begin; the caller keeps them alive.
+  void SetCovers(std::span<const glm::ivec4> covers) { covers_ = covers; }
 
   void Draw(const std::filesystem::path& picture, const Quad& quad) override;
   void Draw(const std::shared_ptr<const Image>& image, const Quad& quad) override;
@@ -99,6 +104,7 @@ class Batch : public Painter {
   void ForgetUnusedImages();
   void ForgetUnusedFiles(uint64_t keepFrames);
   void Add(GLuint texture, const Quad& quad);
+  void AddWithin(GLuint texture, const Quad& quad, glm::ivec4 clip);
 
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   GLint toClipLoc_ = -1, cutoffLoc_ = -1;
@@ -108,6 +114,8 @@ class Batch : public Painter {
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   std::vector<glm::ivec4> clips_;
+  std::span<const glm::ivec4> covers_;
+  std::vector<glm::ivec4> pieces_;  // what of a quad the covers leave
   glm::mat4 toClip_{1};
   glm::ivec2 origin_{0};
   int quadCount_ = 0;

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/cover.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl_batch.h"
 #include "engine/render/lit_mesh.h"
@@ -212,8 +213,33 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
       glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       glDisable(GL_SCISSOR_TEST);
     }
+    // The pixels each opaque picture paints over outright, in drawing order: what is drawn
+    // before it leaves them out. Masks and lit parts are drawn whole, for what they leave in
+    // the stencil and the depth buffer.
+    std::vector<glm::ivec4> covers;
+    std::vector<size_t> coverOf;  // the place in `seen` of the picture each cover comes from
+    std::vector<std::array<glm::vec3, 4>> quads;
+    if (leaveOutCovered_)
+      for (size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i]->mask || seen[i]->solid) continue;
+        quads.clear();
+        seen[i]->drawable->OpaqueQuads(batch, quads);
+        for (const auto& quad : quads) {
+          glm::ivec4 px = PixelsInside(quad.data(), cam->viewProjection(), drawVp);
+          if (px.z <= 0) continue;
+          covers.push_back(px);
+          coverOf.push_back(i);
+        }
+      }
+    stats_.covers += int(covers.size());
     batch.Begin(cam->viewProjection(), cam, size, origin, drawVp);
-    for (Entry* e : seen) e->drawable->Draw(batch);
+    size_t next = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+      while (next < coverOf.size() && coverOf[next] <= i) ++next;
+      batch.SetCovers(std::span<const glm::ivec4>(covers).subspan(next));
+      seen[i]->drawable->Draw(batch);
+    }
+    batch.SetCovers({});
     stats_.quads += batch.quads();
     stats_.drawCalls += batch.End();
     if (picture) {

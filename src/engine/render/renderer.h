@@ -16,6 +16,7 @@ struct FrameStats {
   int quads = 0;
   int skipped = 0;   // drawables left out as invisible or fully transparent
   int hidden = 0;    // left out because an opaque picture drawn later covers the whole view
+  int covers = 0;    // opaque rectangles whose pixels what is drawn before them leaves out
   int pictures = 0;  // picture files held as textures after the frame
   double cpuMs = 0;
 };
@@ -41,12 +42,16 @@ class Renderer {
   void Finish();
 
   const FrameStats& lastFrame() const { return stats_; }
+  // Whether what opaque pictures drawn later paint over is left undrawn (the picture is the
+  // same either way: switched off, it can be compared).
+  void SetLeaveOutCovered(bool on) { leaveOutCovered_ = on; }
 
  private:
   Renderer();
   struct Impl;
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
+  bool leaveOutCovered_ = true;
 };
 
 }  // namespace sg

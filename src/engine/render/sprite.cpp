@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -81,6 +82,42 @@ bool Sprite::Hides(glm::vec4 r) const {
   constexpr float kSlack = 1e-3f;
   return lo.x <= r.x + kSlack && lo.y <= r.y + kSlack && hi.x >= r.x + r.z - kSlack &&
          hi.y >= r.y + r.w - kSlack;
+}
+
+// The bake's solid rectangles as the picture is drawn, turned or not, mirrored or not, less a
+// little over half a texel all round: a pixel sampled nearer their edge blends in texels beyond.
+void Sprite::OpaqueQuads(Painter& painter, std::vector<std::array<glm::vec3, 4>>& out) const {
+  const SpriteFrame* f = frame();
+  // Painted pixels may have cut holes where the bake saw none.
+  if (!f || pixels_ || f->solidRect.z <= 0 || f->solidRect.w <= 0 || color.a < 1 ||
+      maskInteraction != Masking::None)
+    return;
+  glm::vec2 size(f->atlasRect.z, f->atlasRect.w);
+  if (size.x <= 0 || size.y <= 0 || painter.PictureSize(f->page).x <= 0) return;
+  glm::vec4 r = f->localRect();
+  glm::mat4 m = transform().WorldMatrix();
+  // Columns run along x and rows down y, unless flipped.
+  auto x = [&](float t) { return r.x + (flipX ? 1 - t / size.x : t / size.x) * r.z; };
+  auto y = [&](float t) { return r.y + (flipY ? t / size.y : 1 - t / size.y) * r.w; };
+  auto add = [&](glm::vec4 solid) {
+    // The solid texels, counted from the picture's top left.
+    glm::vec2 at(f->sheetRect);
+    glm::vec2 lo = glm::round((glm::vec2(solid) - at) * f->bakeScale);
+    glm::vec2 hi =
+        glm::round((glm::vec2(solid.x + solid.z, solid.y + solid.w) - at) * f->bakeScale);
+    constexpr float kInset = 0.6f;
+    lo = glm::max(lo, glm::vec2(0)) + kInset;
+    hi = glm::min(hi, size) - kInset;
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    float x0 = std::min(x(lo.x), x(hi.x)), x1 = std::max(x(lo.x), x(hi.x));
+    float y0 = std::min(y(lo.y), y(hi.y)), y1 = std::max(y(lo.y), y(hi.y));
+    glm::vec2 c[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    std::array<glm::vec3, 4> quad;
+    for (int i = 0; i < 4; ++i) quad[i] = glm::vec3(m * glm::vec4(c[i], 0, 1));
+    out.push_back(quad);
+  };
+  add(f->solidRect);
+  for (glm::vec4 more : f->moreSolid) add(more);
 }
 
 void Sprite::Draw(Painter& painter) {

@@ -51,6 +51,7 @@ class Sprite : public Drawable, public Tintable {
   int drawOrder() const override { return sortingOrder; }
   bool visible() const override;
   bool Hides(glm::vec4 worldRect) const override;
+  void OpaqueQuads(Painter& painter, std::vector<std::array<glm::vec3, 4>>& out) const override;
   void Draw(Painter& painter) override;
 
  private:

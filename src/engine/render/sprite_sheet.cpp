@@ -5,9 +5,11 @@
 //    "pages": ["livingroom.png"],
 //    "sprites": [{"name": "home/livingroom/lamp", "order": 3, "page": 0,
 //                 "atlas": [x, y, w, h], "rect": [x, y, w, h], "pivot": [x, y],
-//                 "scale": 1, "slice": 0, "hidden": false, "clip": false}]}
+//                 "scale": 1, "slice": 0, "hidden": false, "clip": false,
+//                 "solid": [x, y, w, h], "more_solid": [[x, y, w, h]]}]}
 //
-// `atlas` is in the page's pixels, `rect` and `pivot` in sheet pixels; both count from the top
+// `atlas` is in the page's pixels, `rect`, `pivot` and the wholly opaque parts (`solid` the
+// largest, `more_solid` others beside it, both optional) in sheet pixels; all count from the top
 // left. Pages lie beside the description.
 #include "engine/render/sprite_sheet.h"
 
@@ -82,6 +84,11 @@ bool ReadSpriteSheet(const std::filesystem::path& file, std::vector<SpriteFrame>
       f.atlasRect = glm::ivec4(ReadVec<4>(s, "atlas", glm::vec4(0)));
       f.sheetRect = ReadVec<4>(s, "rect", glm::vec4(0));
       f.solidRect = ReadVec<4>(s, "solid", glm::vec4(0));
+      if (auto more = s.find("more_solid"); more != s.end() && more->is_array())
+        for (const json& r : *more)
+          if (r.is_array() && r.size() == 4)
+            f.moreSolid.emplace_back(r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                                     r[3].get<float>());
       glm::vec2 centre(f.sheetRect.x + f.sheetRect.z / 2, f.sheetRect.y + f.sheetRect.w / 2);
       f.pivot = ReadVec<2>(s, "pivot", centre);
       f.bakeScale = s.value("scale", 1.f);

@@ -22,16 +22,17 @@ glm::vec2 SheetToWorld(glm::vec2 sheetPoint, bool portrait);
 
 struct SpriteFrame {
   std::string name;
-  std::filesystem::path page;  // the atlas picture
-  glm::ivec4 atlasRect{0};     // x, y, width, height in atlas pixels, from the top left
-  glm::vec4 sheetRect{0};      // x, y, width, height in sheet pixels, from the top left
-  glm::vec4 solidRect{0};      // the part that is wholly opaque, likewise; zero size: none
-  glm::vec2 pivot{0};          // the sheet point it turns and scales about
-  float bakeScale = 1;         // atlas pixels per sheet pixel
-  float slice = 0;             // border kept when the sprite stretches, in sheet pixels
-  bool hidden = false;         // left out of the sheet's first look
-  bool clip = false;           // cut at the sheet's edge
-  int order = 0;               // place among the sheet's groups, back to front
+  std::filesystem::path page;        // the atlas picture
+  glm::ivec4 atlasRect{0};           // x, y, width, height in atlas pixels, from the top left
+  glm::vec4 sheetRect{0};            // x, y, width, height in sheet pixels, from the top left
+  glm::vec4 solidRect{0};            // the part that is wholly opaque, likewise; zero size: none
+  std::vector<glm::vec4> moreSolid;  // more such parts not overlapping it (a frame's sides)
+  glm::vec2 pivot{0};                // the sheet point it turns and scales about
+  float bakeScale = 1;               // atlas pixels per sheet pixel
+  float slice = 0;                   // border kept when the sprite stretches, in sheet pixels
+  bool hidden = false;               // left out of the sheet's first look
+  bool clip = false;                 // cut at the sheet's edge
+  int order = 0;                     // place among the sheet's groups, back to front
   bool portrait = false;
   glm::vec2 origin{960, 540};  // the sheet point at the world's origin
   float pixelsPerUnit = kPixelsPerUnit;

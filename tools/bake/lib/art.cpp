@@ -79,11 +79,19 @@ std::vector<fs::path> BakeSheet(const fs::path& sheet_file, const fs::path& art_
     e["hidden"] = s.group.hidden;
     e["clip"] = s.group.clip;
     // What of it is wholly opaque, in sheet px: the game leaves out what such a picture covers.
+    // A frame's other sides follow, when big enough to be worth it.
     Rect solid = SolidRect(s.image);
     if (solid.w > 0 && s.group.scale > 0) {
       double k = 1.0 / s.group.scale;
-      e["solid"] = {Round3(s.sheet_rect.x + solid.x * k), Round3(s.sheet_rect.y + solid.y * k),
-                    Round3(solid.w * k), Round3(solid.h * k)};
+      auto sheet = [&](const Rect& r) {
+        return nlohmann::ordered_json{Round3(s.sheet_rect.x + r.x * k),
+                                      Round3(s.sheet_rect.y + r.y * k), Round3(r.w * k),
+                                      Round3(r.h * k)};
+      };
+      e["solid"] = sheet(solid);
+      auto more = nlohmann::ordered_json::array();
+      for (const Rect& r : MoreSolidRects(s.image, solid, 3, 0.05)) more.push_back(sheet(r));
+      if (!more.empty()) e["more_solid"] = more;
     }
     list.push_back(e);
   }

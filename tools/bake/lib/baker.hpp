@@ -16,7 +16,7 @@ namespace bake {
 namespace fs = std::filesystem;
 
 // Goes into every input hash: raising it rebakes everything after a change in how baking works.
-inline constexpr const char* kToolVersion = "bake 2";
+inline constexpr const char* kToolVersion = "bake 3";
 
 struct BakeOptions {
   fs::path content;

@@ -241,27 +241,43 @@ std::string EncodePng(const Image& image) {
 }
 
 Rect SolidRect(const Image& image) {
-  int x0 = 0, y0 = 0, x1 = image.width, y1 = image.height;
-  auto rowSolid = [&](int y) {
-    for (int x = x0; x < x1; ++x)
-      if (image.alpha(x, y) != 255) return false;
-    return true;
-  };
-  auto columnSolid = [&](int x) {
-    for (int y = y0; y < y1; ++y)
-      if (image.alpha(x, y) != 255) return false;
-    return true;
-  };
-  // Peel off edge rows and columns that are not wholly opaque until all four edges are.
-  for (bool changed = true; changed && x0 < x1 && y0 < y1;) {
-    changed = false;
-    if (!rowSolid(y0)) ++y0, changed = true;
-    if (y0 < y1 && !rowSolid(y1 - 1)) --y1, changed = true;
-    if (y0 < y1 && !columnSolid(x0)) ++x0, changed = true;
-    if (y0 < y1 && x0 < x1 && !columnSolid(x1 - 1)) --x1, changed = true;
+  // Row by row, how far each column's opaque run reaches up to this row; the largest rectangle
+  // standing on the row is then found with a stack of rising heights, as for a bar chart.
+  std::vector<int> height(static_cast<size_t>(image.width) + 1, 0);  // the last stays 0
+  std::vector<int> rising;
+  int best = 0;
+  Rect out;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) height[x] = image.alpha(x, y) == 255 ? height[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= image.width; ++x) {
+      while (!rising.empty() && height[rising.back()] >= height[x]) {
+        int h = height[rising.back()];
+        rising.pop_back();
+        int left = rising.empty() ? 0 : rising.back() + 1;
+        if (h * (x - left) > best) {
+          best = h * (x - left);
+          out = {double(left), double(y - h + 1), double(x - left), double(h)};
+        }
+      }
+      rising.push_back(x);
+    }
   }
-  if (x0 >= x1 || y0 >= y1) return {};
-  return {double(x0), double(y0), double(x1 - x0), double(y1 - y0)};
+  return out;
+}
+
+std::vector<Rect> MoreSolidRects(const Image& image, Rect first, int most, double share) {
+  std::vector<Rect> out;
+  Image left = image;
+  for (Rect taken = first; int(out.size()) < most;) {
+    for (int y = int(taken.y); y < int(taken.y + taken.h); ++y)
+      for (int x = int(taken.x); x < int(taken.x + taken.w); ++x)
+        left.pixels[static_cast<size_t>(y) * left.width + x] = 0;
+    taken = SolidRect(left);
+    if (taken.w * taken.h < share * image.width * image.height || taken.w <= 0) break;
+    out.push_back(taken);
+  }
+  return out;
 }
 
 }  // namespace bake

@@ -30,10 +30,13 @@ struct Sprite {
   double pivot_x = 0, pivot_y = 0;
 };
 
-// The rectangle of the image, in image pixels, whose every pixel is fully opaque and which
-// reaches as far as such rows and columns go in from the image's edges: a backdrop's whole
-// picture inside its transparent crop border. Empty (zero size) when there is none.
+// The largest rectangle of the image, in image pixels, whose every pixel is fully opaque: a
+// backdrop's whole picture inside its transparent crop border, and never a frame's open middle.
+// Empty (zero size) when there is none.
 Rect SolidRect(const Image& image);
+// After the largest, the next largest opaque rectangles that do not overlap those before, as
+// long as each holds at least `share` of the image: a frame's other sides. At most `most`.
+std::vector<Rect> MoreSolidRects(const Image& image, Rect first, int most, double share);
 
 // Soft edges (blur, the lift shadow) reach past what librsvg calls the ink rectangle, so the
 // crop keeps this many transparent pixels around what was actually drawn.
