@@ -383,8 +383,14 @@ void Batch::Add(GLuint texture, const Quad& q) {
     glm::ivec4 bounds = PixelBounds(q.corners, toClip_, clips_.front(), clip);
     Uncovered(bounds, covers_, kMostPieces, pieces_);
     if (pieces_.size() != 1 || pieces_[0] != bounds) {
-      for (glm::ivec4 piece : pieces_) AddWithin(texture, q, piece);
-      return;
+      // Each piece is a draw of its own: worth it only for a good share of the quad.
+      auto area = [](glm::ivec4 r) { return int64_t(r.z) * r.w; };
+      int64_t left = 0;
+      for (glm::ivec4 piece : pieces_) left += area(piece);
+      if ((area(bounds) - left) * 4 >= area(bounds)) {
+        for (glm::ivec4 piece : pieces_) AddWithin(texture, q, piece);
+        return;
+      }
     }
   }
   AddWithin(texture, q, clip);
