@@ -23,6 +23,11 @@ namespace sg {
 
 // The room ending 1 shows: the first evening's, or a later one's with the radio or the piano.
 enum class Ending1Room { FirstBreak, Radio, Piano };
+// Every level won, from level 2-1's scene until level 2-4's has loaded; and from level 2-4's
+// scene until level 2-10's has.
+void WinToTheMusicBox(Driver& d);
+void WinToTheSplitFlat(Driver& d);
+
 // One of the chapter's three endings, from its scene's start back to the title; checks that the
 // ending is marked in the save, and for ending 1 that the room and its talk are `room`'s.
 void PlayChapter2Ending(Driver& d, int ending, Ending1Room room = Ending1Room::Piano);

@@ -31,28 +31,7 @@ void ToTheMusicBox(Driver& d) {
   PlayChapter1(d, kChapter1Won);
   OpenChapter(d, 2);
   d.WaitForScene("Level2-1", 3s);
-  PlayLevel2_1(d, true);
-  On(d, "level2-2");
-  PlayLevel2_2(d, true);
-  On(d, "level2-3");
-  PlayLevel2_3(d, true);
-  On(d, "level2-4");
-}
-
-// From level 2-4 to 2-10, every level won.
-void ToTheSplitFlat(Driver& d) {
-  PlayLevel2_4(d, true);
-  On(d, "level2-5");
-  PlayLevel2_5(d, true);
-  On(d, "level2-6");
-  PlayLevel2_6(d, true);
-  On(d, "level2-7");
-  PlayLevel2_7(d, true);
-  On(d, "level2-8");
-  PlayLevel2_8(d, true);
-  On(d, "level2-9");
-  PlayLevel2_9(d, true);
-  On(d, "level2-10");
+  WinToTheMusicBox(d);
 }
 
 // Back at the title after an ending: its achievement check has had time to show them.
@@ -80,7 +59,7 @@ void LookAtTheAlbum(Driver& d) {
 // Every level kept: she asks, and he says yes.
 void Ending3(Driver& d) {
   ToTheMusicBox(d);
-  ToTheSplitFlat(d);
+  WinToTheSplitFlat(d);
   PlayLevel2_10(d, true);
   On(d, "Level2_Ending3");
   PlayChapter2Ending(d, 3);
@@ -97,7 +76,7 @@ void Ending3(Driver& d) {
 // Every level kept until the split flat, and there the hard word: the platform, years later.
 void Ending2(Driver& d) {
   ToTheMusicBox(d);
-  ToTheSplitFlat(d);
+  WinToTheSplitFlat(d);
   PlayLevel2_10(d, false);
   On(d, "Level2_Ending2");
   PlayChapter2Ending(d, 2);

@@ -60,24 +60,8 @@ void Chapter1(Driver& d) {
 void Chapter2(Driver& d) {
   OpenChapter(d, 2);
   d.WaitForScene("Level2-1", 3s);
-  PlayLevel2_1(d, true);
-  On(d, "level2-2");
-  PlayLevel2_2(d, true);
-  On(d, "level2-3");
-  PlayLevel2_3(d, true);
-  On(d, "level2-4");
-  PlayLevel2_4(d, true);
-  On(d, "level2-5");
-  PlayLevel2_5(d, true);
-  On(d, "level2-6");
-  PlayLevel2_6(d, true);
-  On(d, "level2-7");
-  PlayLevel2_7(d, true);
-  On(d, "level2-8");
-  PlayLevel2_8(d, true);
-  On(d, "level2-9");
-  PlayLevel2_9(d, true);
-  On(d, "level2-10");
+  WinToTheMusicBox(d);
+  WinToTheSplitFlat(d);
   PlayLevel2_10(d, true);
   On(d, "Level2_Ending3");
   PlayChapter2Ending(d, 3);
