@@ -120,6 +120,14 @@ void Localisation::RemoveListener(int id) {
   std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void Localisation::RemoveAllListeners() { listeners_.clear(); }
+int Localisation::FollowLanguage(std::function<void()> listener, Component* owner) {
+  int id = AddListener(std::move(listener), owner);
+  listeners_.back().follower = true;
+  return id;
+}
+
+void Localisation::RemoveAllListeners() {
+  std::erase_if(listeners_, [](const Listener& l) { return !l.follower; });
+}
 
 }  // namespace sg

@@ -34,6 +34,9 @@ class Localisation : public Component {
   // Listeners are called after each change of language. One registered with an owner ends with
   // that component.
   int AddListener(std::function<void()> listener, Component* owner = nullptr);
+  // The same for the engine's own keyed texts, which follow the language whatever the game does
+  // with its listeners: RemoveAllListeners leaves these.
+  int FollowLanguage(std::function<void()> listener, Component* owner);
   void RemoveListener(int id);
   void RemoveAllListeners();
 
@@ -48,6 +51,7 @@ class Localisation : public Component {
     std::function<void()> fn;
     bool owned;
     Ref<Component> owner;
+    bool follower = false;  // an engine text's, kept by RemoveAllListeners
   };
   void LogGapOnce(std::string_view language, std::string_view key, const char* what);
 

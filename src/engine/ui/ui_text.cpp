@@ -73,7 +73,7 @@ void UIText::Awake() {
 
 void UIText::OnEnable() {
   Relocalise();
-  listener_ = Localisation::Get().AddListener([this] { Relocalise(); }, this);
+  listener_ = Localisation::Get().FollowLanguage([this] { Relocalise(); }, this);
 }
 
 void UIText::OnDisable() {
@@ -107,9 +107,6 @@ TextStyle UIText::Style(float size) const {
 }
 
 const TextLayout& UIText::Layout(const UIPlacement& at) {
-  // A game may take the table's listeners away; a keyed text still follows the language when it
-  // is next laid out.
-  if (!key.empty() && language_ != Localisation::Get().language()) Relocalise();
   laidRect_ = at.rect;
   if (text == laidText_ && language_ == laidLanguage_ && at.rect.size == laidBox_ &&
       at.scale == laidScale_ && fontSize == laidFontSize_ && minFontSize == laidMin_)

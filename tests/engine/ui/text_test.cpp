@@ -28,10 +28,9 @@ TEST(UIText, FollowsTheLanguageOfTheTable) {
   EXPECT_EQ(label.text, "Music");
   EXPECT_EQ(label.language(), "en");
 
-  // The title's logo takes every listener for itself; the label still changes when it is drawn.
+  // The title's logo takes every listener for itself; the label still follows the language.
   table.RemoveAllListeners();
   table.SetLanguage("zh-CN");
-  label.Layout(PlaceUI(label.object()));
   EXPECT_EQ(label.text, "音乐");
 }
 
