@@ -182,14 +182,18 @@ void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string
   std::string before = table.language();
   std::vector<UIText*> keyed;
   UIText *line = nullptr, *answer = nullptr;
-  std::vector<std::shared_ptr<const Story>> stories;
+  struct Told {
+    std::shared_ptr<const Story> story;
+    std::set<std::string> answers;
+  };
+  std::vector<Told> stories;
   game.app().scene().ForEachObject([&](Object& obj) {
     if (auto* t = obj.Get<UIText>(); t && !t->key.empty()) keyed.push_back(t);
     if (auto* v = obj.Get<SayDialogView>()) line = v->storyText.get();
     if (auto* v = obj.Get<MenuDialogView>(); v && !v->answers.empty() && v->answers[0])
       answer = v->answers[0]->object().GetInChildren<UIText>(true);
     if (auto* f = obj.Get<Flowchart>(); f && !f->Story.empty())
-      if (auto story = LoadStory(f->Story)) stories.push_back(story);
+      if (auto story = LoadStory(f->Story)) stories.push_back({story, AnswerKeys(*story)});
   });
 
   for (std::string_view language : kLanguageCodes) {
@@ -201,8 +205,7 @@ void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string
         Report(problems, scene, ": ", t->object().Path(), ": the ", code, " text of \"", t->key,
                "\" does not fit its box: \"", Shown(t->text), "\"");
     }
-    for (auto& story : stories) {
-      std::set<std::string> answers = AnswerKeys(*story);
+    for (auto& [story, answers] : stories) {
       for (const StoryText& t : story->texts) {
         if (t.key.find(".speaker.") != std::string::npos) continue;
         UIText* label = answers.count(t.key) ? answer : line;
