@@ -3,7 +3,7 @@ PRESET ?= release
 BIN := build/$(PRESET)/bin
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play test texts lint format sanitize threads fuzz bench clean
+.PHONY: deps configure build play test replay texts lint format sanitize threads fuzz bench clean
 
 deps:
 	@tools/setup.sh
@@ -31,6 +31,19 @@ test: build
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest run chapter1-perfect chapter1-good chapter1-bad chapter2-ending1 chapter2-ending2 chapter2-ending3 chapter3-redo chapter3-true chapter4-photo chapter4-lonely chapter4-gyro --fps 30 --seed 2
 	@SDL_VIDEODRIVER=offscreen $(BIN)/playtest monkey --minutes 10 --seed 1
+	@$(MAKE) --no-print-directory replay
+
+# A replay is exact: the route that plays everything, run twice with one seed, writes the same
+# log on both phones.
+replay:
+	@rm -rf build/replay && mkdir -p build/replay
+	@for run in 1 2; do \
+	  SDL_VIDEODRIVER=offscreen $(BIN)/playtest run everything --seed 3 --data-dir build/replay/play >/dev/null || exit 1; \
+	  for phone in everything everything-second-phone; do \
+	    cp build/replay/play/$$phone/20270101000000.txt build/replay/$$phone-$$run.txt; done; \
+	done
+	@cmp build/replay/everything-1.txt build/replay/everything-2.txt
+	@cmp build/replay/everything-second-phone-1.txt build/replay/everything-second-phone-2.txt
 
 # The translators' catalogues follow the sources: new texts arrive empty, texts whose English
 # changed come back marked fuzzy with the old English beside them, and removed ones are dropped.

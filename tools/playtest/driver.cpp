@@ -112,6 +112,7 @@ void Driver::Start(const std::string& scene, bool editor) {
   serviceDb_ = g.settings.service_db;
   game_ = std::make_unique<Game>(*host_, g);
   if (!serviceSeeded_) SeedTheAccountService();
+  host_->SetBeforeFrame([this] { SettleTheAccountService(); });
   const std::string& first = scene.empty() ? g.settings.first_scene : scene;
   if (!game_->Boot(first)) Fail("the scene \"" + first + "\" does not load");
 }
@@ -126,6 +127,17 @@ void Driver::SeedTheAccountService() {
   if (!door) return;
   std::string request = "{\"seed_open_ids\": " + std::to_string(options_.seed) + "}";
   std::free(door(request.c_str()));
+}
+
+// The account stand-in answers from a thread of its own, as the real service answers over the
+// network. Before each frame the driver waits (within five seconds) until it has answered all it
+// was asked, so that each answer reaches the game in the same frame on every run.
+void Driver::SettleTheAccountService() {
+  if (!accountService_) accountService_ = NativeLibrary::Open("TesselCorvoAdapter");
+  auto door = accountService_
+                  ? accountService_->Entry<char* (*)(const char*)>("standin_tessel_side_door")
+                  : nullptr;
+  if (door) std::free(door("{\"wait_idle_ms\": 5000}"));
 }
 
 Application& Driver::app() { return game_->app(); }

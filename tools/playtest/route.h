@@ -28,6 +28,7 @@ namespace sg {
 class Application;
 class Game;
 class HeadlessHost;
+class NativeLibrary;
 class Object;
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
@@ -124,9 +125,11 @@ class Driver {
                   bool realTimeToo);
   void Fail(const std::string& why);
   void SeedTheAccountService();
+  void SettleTheAccountService();
   DriverOptions options_;
   bool serviceSeeded_ = false;
-  std::filesystem::path dataDir_;          // the data folder of the phone in hand
+  std::shared_ptr<NativeLibrary> accountService_;  // the account stand-in, while it is loaded
+  std::filesystem::path dataDir_;                  // the data folder of the phone in hand
   std::filesystem::path serviceDb_;        // the service file the phone in hand was started with
   std::filesystem::path sharedServiceDb_;  // set on a second phone: the first one's service file
   std::unique_ptr<HeadlessHost> host_;

@@ -59,6 +59,7 @@ bool HeadlessHost::Pump(Input& input) {
 void HeadlessHost::Step(Application& app, int frames) {
   app_ = &app;
   for (int i = 0; i < frames && !app.quitRequested(); ++i) {
+    if (beforeFrame_) beforeFrame_();
     app.input().BeginFrame();
     if (!Pump(app.input())) app.Quit();
     ++frames_;

@@ -51,6 +51,9 @@ class HeadlessHost : public Host {
   // Runs whole frames: the script's input for the frame, then the application's frame.
   void Step(Application& app, int frames = 1);
   void RunFor(Application& app, double seconds);
+  // Called before every frame. A replay lets the services' own threads finish what they were
+  // asked here, so that the frame an answer lands in does not hang on the machine's speed.
+  void SetBeforeFrame(std::function<void()> settle) { beforeFrame_ = std::move(settle); }
 
   // ---- The script. Events reach the input at the next frame, in order; a finger released in
   // the frame it was pressed lifts one frame later, so the press is seen.
@@ -97,6 +100,7 @@ class HeadlessHost : public Host {
   std::vector<Event> queue_;
   int vibrations_ = 0;
   std::vector<std::string> opened_;
+  std::function<void()> beforeFrame_;
   struct Drawing;
   std::unique_ptr<Drawing> drawing_;
 };
