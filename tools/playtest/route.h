@@ -116,7 +116,8 @@ class Driver {
   void Shot(const std::string& label);
 
   HeadlessHost& host();
-  glm::vec2 ScreenPointOf(Object& object);  // where the player sees it, in screen pixels
+  uint64_t seed() const { return options_.seed; }  // for a route's own choices
+  glm::vec2 ScreenPointOf(Object& object);         // where the player sees it, in screen pixels
 
  private:
   void Step(int frames = 1);
