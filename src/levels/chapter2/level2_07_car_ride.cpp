@@ -152,7 +152,8 @@ void LevelController_27::SpawnWheel() {
 void LevelController_27::Addthought(const std::string& id, float changethoughttime,
                                     int GeneratePos) {
   if (ThoughtOrigins.empty()) return;
-  int pick = Application::Current().random().Range(0, int(ThoughtOrigins.size()) - 1);
+  // Any of the bubbles, the last one too: the whole-number range leaves out its upper end.
+  int pick = Application::Current().random().Range(0, int(ThoughtOrigins.size()));
   const TemplateRef& origin = ThoughtOrigins[size_t(pick)];
   if (!origin.t) return;
   Object* bubble = Instantiate(*origin.t);

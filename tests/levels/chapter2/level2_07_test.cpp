@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,21 @@ TEST_F(Level27Test, ABubbleTurnsThroughItsThoughtsUntilItIsPutAway) {
   thought->OnMouseDown();
   Seconds(0.05);
   EXPECT_GT(body->velocity().y, before + 1);
+}
+
+// Each thought takes any of the bubbles, the last one among them.
+TEST_F(Level27Test, TheThoughtsTakeEveryOneOfTheBubbles) {
+  std::optional<Template> other;
+  other.emplace("Other", *ParseYaml("name: Other\nRigidbody2D: {gravityScale: 0}\n"
+                                    "Thought27: {Sprite1: a, Sprite2: b, Sprite3: c}\n",
+                                    "test", nullptr));
+  ctrl->ThoughtOrigins = {TemplateRef{&*bubble}, TemplateRef{&*other}};
+  std::set<std::string> made;
+  for (int i = 0; i < 40; ++i) {
+    ctrl->Addthought("1", 4, 0);
+    made.insert(ctrl->Thoughts.back()->name());
+  }
+  EXPECT_EQ(made, (std::set<std::string>{"Bubble", "Other"}));
 }
 
 TEST_F(Level27Test, TheWheelKeepsItsCabinsOnItsRim) {
