@@ -37,8 +37,11 @@ void MyMusicManager::SetVolumeByMixer(float v) {
 
 void MyMusicManager::PlayMusicDontCheck(const AudioClipRef& clip, bool loop, float fadeDuration,
                                         float startTime) {
-  if (!clip) return;
-  Switch(clip, loop, fadeDuration, startTime);
+  if (!clip || !source_) return;
+  // A fade is always waited out, also over a silent source: the new tune comes after it.
+  if (fadeDuration <= 1e-6f) return Switch(clip, loop, 0, startTime);
+  StopAllRoutines();
+  StartRoutine(FadeOutThen(fadeDuration, clip, loop, startTime));
 }
 
 }  // namespace sg

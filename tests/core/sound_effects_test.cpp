@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/music.h"
 #include "core/sound_effects.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -54,6 +55,23 @@ TEST_F(SoundEffectsTest, TheMixerFollowsTheEffectSlider) {
   ASSERT_TRUE(t.app.Service<AudioMixers>().Get("SEController").GetFloat("Volume", &db));
   EXPECT_NEAR(db, SliderToDecibels(0.5f), 1e-4);
   EXPECT_EQ(se->audiosource->output, "SEController/Master");
+}
+
+TEST_F(SoundEffectsTest, MusicWithoutTheClipCheckWaitsOutItsFadeAndRestartsItsTune) {
+  AudioClipRef tune{
+      std::make_shared<AudioClip>("tune", "", 10.0, 1, 44100, false, std::vector<short>(441000))};
+  auto& music = MyMusicManager::instance();
+  // Nothing was playing: the fade is waited out all the same.
+  music.PlayMusicDontCheck(tune, true, 3, 0);
+  t.Seconds(2.8);
+  EXPECT_FALSE(music.IsPlaying());
+  t.Seconds(0.4);
+  ASSERT_TRUE(music.IsPlaying());
+  t.Seconds(1);
+  EXPECT_GT(music.source()->time(), 0.5);
+  music.PlayMusicDontCheck(tune, true, 0, 0);  // the same tune: from its beginning, at once
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LT(music.source()->time(), 0.1);
 }
 
 }  // namespace

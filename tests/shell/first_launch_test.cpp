@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/account_link.h"
 #include "engine/storage/device_flags.h"
 #include "engine/test_app.h"
 #include "shell/startup/first_launch.h"
@@ -50,6 +51,24 @@ TEST_F(FirstLaunchTest, TheFirstStartSetsThePopUpFlagToZero) {
   Start();
   EXPECT_EQ(Flag("IsShowPolicyPopUp"), 0);
   EXPECT_EQ(Flag("IsFirstLaunch"), 0);
+}
+
+struct RecordingAccount : AccountLink {
+  std::vector<std::string> opened;
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+};
+
+TEST(FirstLaunchPages, TheContractButtonsOpenTheFourPolicyPages) {
+  test::TestApp t;
+  auto account = std::make_shared<RecordingAccount>();
+  t.app.Provide<AccountLink>(account);
+  t.app.Provide(std::make_shared<PageAddresses>(PageAddresses{"c", "p", "k", "s", "", ""}));
+  auto& launch = t.app.CreateObject("Launch").Add<IosPermissonController>();
+  launch.ContractButton1();
+  launch.ContractButton2();
+  launch.ContractButton3();
+  launch.ContractButton4();
+  EXPECT_EQ(account->opened, (std::vector<std::string>{"c", "p", "k", "s"}));
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ class MusicManager : public Component {
  protected:
   // Fades the source out (if `fade` > 0), restores its volume, then starts the clip.
   void Switch(const AudioClipRef& clip, bool loop, double fade, double atTime);
-  Ref<AudioSource> source_;
-
- private:
+  // Fades whatever the source holds out over `fade` seconds, even silence, restores its volume,
+  // then starts the clip (stops, for none).
   Routine FadeOutThen(double fade, AudioClipRef clip, bool loop, double atTime);
+  Ref<AudioSource> source_;
 };
 
 }  // namespace sg

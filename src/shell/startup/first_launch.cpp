@@ -1,5 +1,6 @@
 #include "shell/startup/first_launch.h"
 
+#include "core/account_link.h"
 #include "engine/scene/application.h"
 #include "engine/scene/host.h"
 #include "engine/scene/log.h"
@@ -34,14 +35,15 @@ void IosPermissonController::Start() {
   app.LoadScene("FirstScene");
 }
 
-void IosPermissonController::OpenPolicy(int page) {
-  // The policy pages are the options' own; until the account pages stand, there is no web view.
-  log::Info("policy page " + std::to_string(page) + " asked for");
+void IosPermissonController::OpenPolicy(std::string PageAddresses::* page) {
+  // The same four pages as the options' policy page, in the account's web view.
+  auto* pages = Application::Current().Find<PageAddresses>();
+  AccountLink::Get().OpenUrl(pages ? pages->*page : std::string());
 }
-void IosPermissonController::ContractButton1() { OpenPolicy(1); }
-void IosPermissonController::ContractButton2() { OpenPolicy(2); }
-void IosPermissonController::ContractButton3() { OpenPolicy(3); }
-void IosPermissonController::ContractButton4() { OpenPolicy(4); }
+void IosPermissonController::ContractButton1() { OpenPolicy(&PageAddresses::contract); }
+void IosPermissonController::ContractButton2() { OpenPolicy(&PageAddresses::privacy); }
+void IosPermissonController::ContractButton3() { OpenPolicy(&PageAddresses::children); }
+void IosPermissonController::ContractButton4() { OpenPolicy(&PageAddresses::second); }
 
 void IosPermissonController::YesButton() {
   auto& flags = Application::Current().Service<DeviceFlags>();

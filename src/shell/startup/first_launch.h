@@ -1,10 +1,14 @@
 // The first scene of every start: sets the screen up, the device flags, and moves on at once.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/scene_loader.h"
 
 namespace sg {
+
+struct PageAddresses;
 
 class IosPermissonController : public Component {
  public:
@@ -23,7 +27,7 @@ class IosPermissonController : public Component {
   Ref<Object> PermissionObj, Contract1, Contract2, Contract3, AllBlack;  // unused by the code
 
  private:
-  void OpenPolicy(int page);
+  void OpenPolicy(std::string PageAddresses::* page);
 };
 
 // "FirstScene": plays the intro, whose end loads the scene named in the scene data.
