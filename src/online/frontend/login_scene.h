@@ -88,7 +88,7 @@ class LoginScene : public Component {
  private:
   void InitTessel();
   void RemoveCloudHandlers();
-  void ChannelLogin(const char* channel, const char* permissions, const std::string& extraJson,
+  void ChannelLogin(const char* channel, const char* permissions, bool qrUnlessInstalled,
                     const char* logLine);
   void showPleaseCheckToggle();
   void OpenPolicy(const std::string& url);
