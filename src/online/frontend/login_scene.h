@@ -87,7 +87,7 @@ class LoginScene : public Component {
 
  private:
   void InitTessel();
-  void RemoveCloudHandlers();
+  void RemoveCloudHandlers(bool logged = false);
   void ChannelLogin(const char* channel, const char* permissions, bool qrUnlessInstalled,
                     const char* logLine);
   void showPleaseCheckToggle();
