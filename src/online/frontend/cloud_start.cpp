@@ -194,19 +194,23 @@ void LoginScene::UnInitSkiff() {
   unInitSkiffCallBack();
 }
 
-void LoginScene::unInitSkiffCallBack() {
-  log::Info("减一个云存档回调");
-  RemoveCloudHandlers();
-}
+void LoginScene::unInitSkiffCallBack() { RemoveCloudHandlers(true); }
 
-void LoginScene::RemoveCloudHandlers() {
-  if (!cloudHandlers_) return;  // never made a client just to leave it
-  cloudHandlers_ = false;
-  skiff::SkiffClient::Instance().StateChangeEvent() -=
-      skiff::Handler(this, &LoginScene::StateChangeCallBack);
-  auto& profile = skiff::ProfileService::Instance();
-  profile.FlushRemoteDataEvent -= skiff::Handler(this, &LoginScene::OnGameCloudFlush);
-  profile.LoadRemoteDataEvent -= skiff::Handler(this, &LoginScene::OnLoadRemoteData);
+// The state and upload handlers go first; the line then announces the download handler's going,
+// as "加一个云存档回调" announced its coming.
+void LoginScene::RemoveCloudHandlers(bool logged) {
+  if (cloudHandlers_) {  // never made a client just to leave it
+    skiff::SkiffClient::Instance().StateChangeEvent() -=
+        skiff::Handler(this, &LoginScene::StateChangeCallBack);
+    skiff::ProfileService::Instance().FlushRemoteDataEvent -=
+        skiff::Handler(this, &LoginScene::OnGameCloudFlush);
+  }
+  if (logged) log::Info("减一个云存档回调");
+  if (cloudHandlers_) {
+    cloudHandlers_ = false;
+    skiff::ProfileService::Instance().LoadRemoteDataEvent -=
+        skiff::Handler(this, &LoginScene::OnLoadRemoteData);
+  }
 }
 
 }  // namespace sg

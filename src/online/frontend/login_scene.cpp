@@ -164,8 +164,8 @@ void LoginScene::OnDestroy() {
 
 // ---- Channel buttons
 
-void LoginScene::ChannelLogin(const char* channel, const char* permissions,
-                              const std::string& extraJson, const char* logLine) {
+void LoginScene::ChannelLogin(const char* channel, const char* permissions, bool qrUnlessInstalled,
+                              const char* logLine) {
   if (!PolicyToggle || !PolicyToggle->isOn) {
     showPleaseCheckToggle();
     return;
@@ -174,25 +174,25 @@ void LoginScene::ChannelLogin(const char* channel, const char* permissions,
   Show(CanvasLogin, false);
   Show(CanvasPolicy, false);
   showText("登录中...");
+  // Without the Yappa app installed the SDK offers a QR code instead; asked as the login goes.
+  std::string extraJson;
+  if (qrUnlessInstalled && !TesselTools::IsAppInstalled(Settings().yappa_package, ""))
+    extraJson = R"({"QRCode":true})";
   TesselLogin::Login(channel, permissions, "", extraJson);
   GameController::instance().loginChannel = channel;
 }
 
 void LoginScene::onYPLoginBtnClick() {
-  // Without the app installed the SDK offers a QR code instead. Only asked once consent is on.
-  if (!PolicyToggle || !PolicyToggle->isOn) return showPleaseCheckToggle();
-  bool installed = TesselTools::IsAppInstalled(Settings().yappa_package, "");
-  ChannelLogin(TesselChannel::Yappa, "", installed ? "" : R"({"QRCode":true})",
-               "onYPLoginBtnClick...");
+  ChannelLogin(TesselChannel::Yappa, "", true, "onYPLoginBtnClick...");
 }
 void LoginScene::onOrbiLoginBtnClick() {
-  ChannelLogin(TesselChannel::Orbi, "", "", "onOrbiLoginBtnClick...");
+  ChannelLogin(TesselChannel::Orbi, "", false, "onOrbiLoginBtnClick...");
 }
 void LoginScene::onGuestLoginBtnClick() {
-  ChannelLogin(TesselChannel::Guest, "", "", "onGuestLoginBtnClick...");
+  ChannelLogin(TesselChannel::Guest, "", false, "onGuestLoginBtnClick...");
 }
 void LoginScene::onAppleLoginBtnClick() {
-  ChannelLogin(TesselChannel::Apple, "email,fullName", "", "onAppleLoginBtnClick...");
+  ChannelLogin(TesselChannel::Apple, "email,fullName", false, "onAppleLoginBtnClick...");
 }
 
 void LoginScene::OnMoreWaysButton() {

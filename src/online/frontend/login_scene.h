@@ -87,8 +87,8 @@ class LoginScene : public Component {
 
  private:
   void InitTessel();
-  void RemoveCloudHandlers();
-  void ChannelLogin(const char* channel, const char* permissions, const std::string& extraJson,
+  void RemoveCloudHandlers(bool logged = false);
+  void ChannelLogin(const char* channel, const char* permissions, bool qrUnlessInstalled,
                     const char* logLine);
   void showPleaseCheckToggle();
   void OpenPolicy(const std::string& url);

@@ -37,16 +37,16 @@ std::string ToString(ErrorCode code) {
 }
 
 std::string Result::ToString() const {
-  return skiff::ToString(Code) + ", " + std::to_string(Extend) + ", " + std::to_string(Extend2) +
-         Reason;
+  return skiff::ToString(ErrorCode) + ", " + std::to_string(Extend) + ", " +
+         std::to_string(Extend2) + Reason;
 }
 
 const Result& Result::Success() {
-  static const Result r(ErrorCode::Success);
+  static const Result r(skiff::ErrorCode::Success);
   return r;
 }
 const Result& Result::Unknown() {
-  static const Result r(ErrorCode::Unknown);
+  static const Result r(skiff::ErrorCode::Unknown);
   return r;
 }
 

@@ -39,20 +39,21 @@ enum class ErrorCode : int32_t {
 std::string ToString(ErrorCode code);
 
 struct Result : QuillonRecord<Result> {
-  ErrorCode Code = ErrorCode::Success;
+  skiff::ErrorCode ErrorCode = skiff::ErrorCode::Success;
   std::string Reason;
   int32_t Extend = 0;
   int32_t Extend2 = 0;
   static void Describe(auto& self, auto& io) {
-    io(self.Code, self.Reason, self.Extend, self.Extend2);
+    io(self.ErrorCode, self.Reason, self.Extend, self.Extend2);
   }
 
   Result() = default;
-  explicit Result(ErrorCode code, int32_t extend = 0, int32_t extend2 = 0, std::string reason = {})
-      : Code(code), Reason(std::move(reason)), Extend(extend), Extend2(extend2) {}
-  bool IsSuccess() const { return Code == ErrorCode::Success; }
-  bool operator==(const Result& o) const { return Code == o.Code; }
-  bool operator==(ErrorCode code) const { return Code == code; }
+  explicit Result(skiff::ErrorCode code, int32_t extend = 0, int32_t extend2 = 0,
+                  std::string reason = {})
+      : ErrorCode(code), Reason(std::move(reason)), Extend(extend), Extend2(extend2) {}
+  bool IsSuccess() const { return ErrorCode == skiff::ErrorCode::Success; }
+  bool operator==(const Result& o) const { return ErrorCode == o.ErrorCode; }
+  bool operator==(skiff::ErrorCode code) const { return ErrorCode == code; }
   // "Timeout, 1, 2" and the reason straight after, when there is one.
   std::string ToString() const;
 
