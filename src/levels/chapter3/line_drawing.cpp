@@ -1,8 +1,8 @@
 #include "levels/chapter3/line_drawing.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -21,8 +21,10 @@ namespace {
 // Halves go to the even neighbour, as the brush and the grid have always rounded.
 int Nearest(float v) { return int(std::nearbyint(v)); }
 
+// Within rounding: a millionth of the larger, or eight of the smallest float above zero.
 bool Near(float a, float b) {
-  return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), FLT_MIN * 8);
+  constexpr float kTiny = std::numeric_limits<float>::denorm_min() * 8;
+  return std::abs(a - b) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kTiny);
 }
 
 // The picture keeps its top row first; the drawing counts pixels from the bottom left. A read

@@ -124,6 +124,8 @@ void L::InputDone() {
 
 Routine L::EndDisplayHandle() {
   auto& gc = GameController::instance();
+  // The tallies are shown whole: cut to 32 bits, a count past two thousand million would show
+  // as a negative number.
   int64_t total = gc.GirlName1TotalNum + gc.GirlName2TotalNum + gc.GirlName3TotalNum;
   co_await Wait(2.0);
   MyChangeStrWithInt(DisplayText1.get(), total);

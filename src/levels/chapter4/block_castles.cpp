@@ -323,7 +323,7 @@ void L::Place(Object* block, Object* slot) {
       SetBoxToTrans(block, slot->transform().position(), slot->transform().eulerAngles(), slot));
   slot->Get<Level4_1_IndicationBox>()->IsMatched = true;
   IsMovedBlock = true;
-  if (IsGoodEnd && GroupNowId != kTopGroup && App().random().Range(0, 1) < 0.3f)
+  if (IsGoodEnd && GroupNowId != kTopGroup && App().random().value() < 0.3f)
     StartRoutine(AutoSetOneBox());
 }
 
@@ -402,7 +402,7 @@ Routine L::AutoSetOneBox() {
   Object* block = MakeBlock(entry->tag == "Box");
   if (!block) co_return;
   Ref<Object> made(block);
-  const char* remark = App().random().Range(0, 1) > 0.5f ? "这放一块" : "这块我来";
+  const char* remark = App().random().value() > 0.5f ? "这放一块" : "这块我来";
   if (!talking_[0]) StartRoutine(LeftTalk(remark));  // he does not talk over himself
   MoveBy(*block, {0, 3, 0}, {.time = Seconds(2), .space = Space::World});
   co_await Wait(2.0);

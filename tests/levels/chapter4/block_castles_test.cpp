@@ -292,6 +292,31 @@ TEST_F(TogetherTest, HisFathersBlockNeverLandsOnAPlaceTheBoyHasFilled) {
   EXPECT_GT(glm::distance(at[0], at[1]), 1);
 }
 
+// Each block the boy places gives his father a three-in-ten chance to add one of his own.
+TEST_F(TogetherTest, HisFatherAddsABlockOnlySometimes) {
+  Object* layer = t.app.Find("CastleIndication3/Layer0");
+  for (int i = 1; i < 12; ++i) {
+    Object& entry = t.app.CreateObject("Entry" + std::to_string(i), layer);
+    entry.tag = "Box";
+    entry.transform().SetPosition({-2.75f + 0.5f * float(i), -3.0f, 11.7f});
+    Object& place = t.app.CreateObject("Place", &entry);
+    place.tag = "Box";
+    place.layer = kPlaces;
+    place.Add<BoxCollider3D>().size = {0.4f, 1.2f, 1.2f};
+    place.Add<Level4_1_IndicationBox>();
+  }
+  level->GetGroupsFromObj(level->CastleIndication3.get());
+  const int carried = 6;
+  for (int i = 0; i < carried; ++i) {
+    Carry(true, Screen("CastleIndication3/Layer0/Entry" + std::to_string(i)));
+    t.Seconds(5);
+  }
+  int matched = 0;
+  for (const auto& entry : layer->children()) matched += MarkerOf(*entry)->IsMatched;
+  ASSERT_GE(matched, carried);
+  EXPECT_LT(matched - carried, carried) << "he added a block after every one of the boy's";
+}
+
 Routine Then(LevelCtrl4_1* level, std::string line, bool* done) {
   co_await level->LeftTalk(std::move(line));
   *done = true;
