@@ -154,6 +154,7 @@ void LeaveAnywhere(Driver& d) {
     d.LaunchInScene(l.scene, save);
     d.Wait(0.5s);
     TouchAbout(d, l.scene, rng, Seconds{std::uniform_real_distribution<double>(0, 12)(rng)});
+    d.Wait(3s);  // a touch may have begun the way out (a menu's own button, a last answer)
     if (d.scene() != l.scene) {  // the touches finished it: a fresh start, left untouched
       d.LaunchInScene(l.scene, save);
       d.Wait(Seconds{std::uniform_real_distribution<double>(0.5, 4)(rng)});
