@@ -1,5 +1,6 @@
-// Leaving out what opaque pictures drawn later paint over must not change the picture: the same
-// small paper theatre is drawn both ways, from a camera facing it and from turned ones.
+// Leaving out what opaque pictures drawn later paint over, and what masks keep out, must not
+// change the picture: the same small paper theatre is drawn both ways, from a camera facing it
+// and from turned ones.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -94,6 +95,8 @@ TEST(CoveredPixels, ThePictureIsTheSameWithThemLeftOut) {
   hole.transform().SetPosition({-2, 0, 3});
   hole.Add<SpriteMask>().sprite = "cov/stage/card";
   Card(app, "Masked", {-2.3f, 0.2f, 3}, 1.5f, 1).maskInteraction = Masking::InsideMask;
+  // Kept out of the mask's solid middle: cut round it, as the stencil would.
+  Card(app, "Round the mask", {-2.1f, 0.1f, 2.9f}, 3, 2).maskInteraction = Masking::OutsideMask;
   // Cut round the big card just before the box is drawn: the box must not take its cut.
   Card(app, "Behind the box", {0.6f, -0.9f, 2.5f}, 1.5f, 1);
   Object& box = app.CreateObject("Box");

@@ -17,13 +17,13 @@ bool ToPixels(glm::vec3 p, const glm::mat4& toClip, glm::ivec4 vp, bool inDepth,
 }
 
 double Cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
+}  // namespace
 
 glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   int x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
-}  // namespace
 
 glm::ivec4 PixelsInside(const glm::vec3 corners[4], const glm::mat4& toClip, glm::ivec4 viewport) {
   glm::dvec2 s[4];

@@ -10,6 +10,9 @@
 
 namespace sg {
 
+// The pixels two rectangles share (zero width or height when none).
+glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b);
+
 // A rectangle of the pixels whose centres fall inside a flat convex quad (world corners: bottom
 // left, bottom right, top right, top left) as `toClip` and `viewport` show it, cut to the
 // viewport. Facing the camera squarely the quad is such a rectangle; turned, it is the largest

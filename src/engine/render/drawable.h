@@ -33,6 +33,13 @@ class Drawable : public Component {
   // drawn before it there need not be drawn. Added to `out`; none by default.
   virtual void OpaqueQuads(Painter& /*painter*/,
                            std::vector<std::array<glm::vec3, 4>>& /*out*/) const {}
+  // For a mask: the flat quad its shape lies within (`bounds`), and quads wholly inside its
+  // shape (added to `inside`), so that what is drawn against it can be cut to where it may
+  // show. False for what is no mask, or a mask with no shape this frame.
+  virtual bool MaskArea(Painter& /*painter*/, std::array<glm::vec3, 4>& /*bounds*/,
+                        std::vector<std::array<glm::vec3, 4>>& /*inside*/) const {
+    return false;
+  }
 };
 
 }  // namespace sg

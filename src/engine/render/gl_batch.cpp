@@ -89,12 +89,6 @@ GLuint Upload(glm::ivec2 size, const uint8_t* pixels, GLuint id = 0) {
 }
 
 uint8_t Channel(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
-
-glm::ivec4 Intersect(glm::ivec4 a, glm::ivec4 b) {
-  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  int x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
 }  // namespace
 
 Batch::Batch() {
@@ -162,6 +156,8 @@ void Batch::Begin(const glm::mat4& toClip, const Camera* camera, glm::ivec2 scre
   runs_.clear();
   clips_.assign(1, viewport);
   covers_ = {};
+  maskBounds_ = viewport;
+  maskInside_.clear();
   quadCount_ = 0;
 }
 
@@ -376,12 +372,19 @@ void Batch::PopClip() {
 // its piece: the same quad, so every pixel it still draws comes out as before.
 void Batch::Add(GLuint texture, const Quad& q) {
   glm::ivec4 clip = clips_.back();
+  if (masking_ == Masking::InsideMask) clip = Intersect(clip, maskBounds_);
   if (clip.z <= 0 || clip.w <= 0) return;
-  if (!covers_.empty() && masking_ != Masking::WriteMask) {
+  std::span<const glm::ivec4> covers = covers_;
+  if (masking_ == Masking::OutsideMask && !maskInside_.empty()) {
+    outsideCovers_.assign(maskInside_.begin(), maskInside_.end());
+    outsideCovers_.insert(outsideCovers_.end(), covers_.begin(), covers_.end());
+    covers = outsideCovers_;
+  }
+  if (!covers.empty() && masking_ != Masking::WriteMask) {
     // Past a few pieces the run of quads breaks up for little gain.
     constexpr size_t kMostPieces = 6;
     glm::ivec4 bounds = PixelBounds(q.corners, toClip_, clips_.front(), clip);
-    Uncovered(bounds, covers_, kMostPieces, pieces_);
+    Uncovered(bounds, covers, kMostPieces, pieces_);
     if (pieces_.size() != 1 || pieces_[0] != bounds) {
       // Each piece is a draw of its own: worth it only for a good share of the quad.
       auto area = [](glm::ivec4 r) { return int64_t(r.z) * r.w; };

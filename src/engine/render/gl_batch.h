@@ -46,6 +46,14 @@ class Batch : public Painter {
   // drawn from here on leave them out, all but a mask's shape. Held until set again or the
   // next Begin; the caller keeps them alive.
   void SetCovers(std::span<const glm::ivec4> covers) { covers_ = covers; }
+  // Where this camera's masks lie (framebuffer pixels): all of them within `bounds`, and
+  // certainly over `inside`. What is drawn only inside masks is cut to the bounds, and what is
+  // drawn only outside them leaves out the insides, as the stencil would, without the pixels
+  // being shaded first. Held until the next Begin.
+  void SetMaskArea(glm::ivec4 bounds, std::vector<glm::ivec4> inside) {
+    maskBounds_ = bounds;
+    maskInside_ = std::move(inside);
+  }
 
   void Draw(const std::filesystem::path& picture, const Quad& quad) override;
   void Draw(const std::shared_ptr<const Image>& image, const Quad& quad) override;
@@ -115,7 +123,10 @@ class Batch : public Painter {
   std::vector<Run> runs_;
   std::vector<glm::ivec4> clips_;
   std::span<const glm::ivec4> covers_;
-  std::vector<glm::ivec4> pieces_;  // what of a quad the covers leave
+  glm::ivec4 maskBounds_{0};
+  std::vector<glm::ivec4> maskInside_;
+  std::vector<glm::ivec4> outsideCovers_;  // the covers and the masks' insides, for one quad
+  std::vector<glm::ivec4> pieces_;         // what of a quad the covers leave
   glm::mat4 toClip_{1};
   glm::ivec2 origin_{0};
   int quadCount_ = 0;

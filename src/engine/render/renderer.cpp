@@ -97,6 +97,33 @@ int LeaveOutWhatIsHidden(std::vector<Entry*>& ordered, const Camera& cam) {
   std::erase_if(ordered, [&](const Entry* e) { return i++ < cover && !e->mask && !e->solid; });
   return int(before - ordered.size());
 }
+
+glm::ivec4 Union(glm::ivec4 a, glm::ivec4 b) {
+  glm::ivec2 lo = glm::min(glm::ivec2(a), glm::ivec2(b));
+  glm::ivec2 hi = glm::max(glm::ivec2(a.x + a.z, a.y + a.w), glm::ivec2(b.x + b.z, b.y + b.w));
+  return {lo, hi - lo};
+}
+
+// Where the camera's masks lie, for the batch to cut what is drawn against them: the pixels
+// all of them fall within, and those their solid parts certainly fill.
+void SetMaskArea(gl::Batch& batch, const std::vector<Entry*>& seen, const glm::mat4& toClip,
+                 glm::ivec4 viewport) {
+  glm::ivec4 bounds{0};
+  std::vector<glm::ivec4> inside;
+  std::array<glm::vec3, 4> quad;
+  std::vector<std::array<glm::vec3, 4>> solid;
+  for (const Entry* e : seen) {
+    if (!e->mask) continue;
+    solid.clear();
+    if (!e->drawable->MaskArea(batch, quad, solid)) continue;
+    glm::ivec4 px = PixelBounds(quad.data(), toClip, viewport, viewport);
+    bounds = bounds.z <= 0 || bounds.w <= 0 ? px : Union(bounds, px);
+    for (const auto& s : solid)
+      if (glm::ivec4 in = PixelsInside(s.data(), toClip, viewport); in.z > 0 && in.w > 0)
+        inside.push_back(in);
+  }
+  batch.SetMaskArea(bounds, std::move(inside));
+}
 }  // namespace
 
 struct Renderer::Impl {
@@ -233,6 +260,7 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
       }
     stats_.covers += int(covers.size());
     batch.Begin(cam->viewProjection(), cam, size, origin, drawVp);
+    if (masked && leaveOutCovered_) SetMaskArea(batch, seen, cam->viewProjection(), drawVp);
     size_t next = 0;
     for (size_t i = 0; i < seen.size(); ++i) {
       while (next < coverOf.size() && coverOf[next] <= i) ++next;

@@ -42,8 +42,8 @@ class Renderer {
   void Finish();
 
   const FrameStats& lastFrame() const { return stats_; }
-  // Whether what opaque pictures drawn later paint over is left undrawn (the picture is the
-  // same either way: switched off, it can be compared).
+  // Whether what opaque pictures drawn later paint over, and what masks keep out, is left
+  // undrawn (the picture is the same either way: switched off, it can be compared).
   void SetLeaveOutCovered(bool on) { leaveOutCovered_ = on; }
 
  private:

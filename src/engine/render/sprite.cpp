@@ -84,18 +84,16 @@ bool Sprite::Hides(glm::vec4 r) const {
          hi.y >= r.y + r.w - kSlack;
 }
 
-// The bake's solid rectangles as the picture is drawn, turned or not, mirrored or not, less a
+namespace {
+
+// The bake's solid rectangles of a frame drawn by `m`, turned or not, mirrored or not, less a
 // little over half a texel all round: a pixel sampled nearer their edge blends in texels beyond.
-void Sprite::OpaqueQuads(Painter& painter, std::vector<std::array<glm::vec3, 4>>& out) const {
-  const SpriteFrame* f = frame();
-  // Painted pixels may have cut holes where the bake saw none.
-  if (!f || pixels_ || f->solidRect.z <= 0 || f->solidRect.w <= 0 || color.a < 1 ||
-      maskInteraction != Masking::None)
-    return;
+void SolidQuads(Painter& painter, const SpriteFrame* f, const glm::mat4& m, bool flipX, bool flipY,
+                std::vector<std::array<glm::vec3, 4>>& out) {
+  if (f->solidRect.z <= 0 || f->solidRect.w <= 0) return;
   glm::vec2 size(f->atlasRect.z, f->atlasRect.w);
   if (size.x <= 0 || size.y <= 0 || painter.PictureSize(f->page).x <= 0) return;
   glm::vec4 r = f->localRect();
-  glm::mat4 m = transform().WorldMatrix();
   // Columns run along x and rows down y, unless flipped.
   auto x = [&](float t) { return r.x + (flipX ? 1 - t / size.x : t / size.x) * r.z; };
   auto y = [&](float t) { return r.y + (flipY ? t / size.y : 1 - t / size.y) * r.w; };
@@ -118,6 +116,19 @@ void Sprite::OpaqueQuads(Painter& painter, std::vector<std::array<glm::vec3, 4>>
   };
   add(f->solidRect);
   for (glm::vec4 more : f->moreSolid) add(more);
+}
+
+void LocalCorners(const glm::mat4& m, glm::vec4 r, std::array<glm::vec3, 4>& out) {
+  glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
+  for (int i = 0; i < 4; ++i) out[size_t(i)] = glm::vec3(m * glm::vec4(c[i], 0, 1));
+}
+}  // namespace
+
+void Sprite::OpaqueQuads(Painter& painter, std::vector<std::array<glm::vec3, 4>>& out) const {
+  const SpriteFrame* f = frame();
+  // Painted pixels may have cut holes where the bake saw none.
+  if (!f || pixels_ || color.a < 1 || maskInteraction != Masking::None) return;
+  SolidQuads(painter, f, transform().WorldMatrix(), flipX, flipY, out);
 }
 
 void Sprite::Draw(Painter& painter) {
@@ -164,6 +175,18 @@ const SpriteFrame* SpriteMask::frame() const {
 }
 
 bool SpriteMask::visible() const { return frame() != nullptr; }
+
+// The whole picture bounds the mask; its solid texels are in it for certain, as long as the
+// cutoff lets a wholly solid pixel in.
+bool SpriteMask::MaskArea(Painter& painter, std::array<glm::vec3, 4>& bounds,
+                          std::vector<std::array<glm::vec3, 4>>& inside) const {
+  const SpriteFrame* f = frame();
+  if (!f) return false;
+  glm::mat4 m = transform().WorldMatrix();
+  LocalCorners(m, f->localRect(), bounds);
+  if (alphaCutoff < 1) SolidQuads(painter, f, m, false, false, inside);
+  return true;
+}
 
 void SpriteMask::Draw(Painter& painter) {
   const SpriteFrame* f = frame();

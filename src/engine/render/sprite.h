@@ -74,6 +74,8 @@ class SpriteMask : public Drawable {
   static void Describe(Schema<SpriteMask>& s);
   bool visible() const override;
   void Draw(Painter& painter) override;
+  bool MaskArea(Painter& painter, std::array<glm::vec3, 4>& bounds,
+                std::vector<std::array<glm::vec3, 4>>& inside) const override;
 
  private:
   const SpriteFrame* frame() const;
