@@ -1,5 +1,6 @@
 // playtest bench: for each scene, how long it takes to load, how long a frame takes (the game's
 // logic, and drawing on this machine's GL), and how much memory the process holds.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,7 +17,9 @@ namespace {
 using Wall = std::chrono::steady_clock;
 double Ms(Wall::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// What the process holds, after handing back to the system what the allocator keeps spare.
 double ResidentMiB() {
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
@@ -33,6 +36,32 @@ struct Row {
   std::string scene;
   double loadMs, logicMs, drawMs, frameMs, mib;
 };
+
+// One game going through every scene in turn, as a long evening of play does, each scene drawn
+// for a second; twice. What the first pass leaves held is the game's working set; the second
+// pass must end where the first did, or each visit leaks.
+struct Passes {
+  double firstMiB = 0, secondMiB = 0;
+};
+
+Passes TwoPasses(const CommonOptions& o, const std::vector<std::string>& scenes) {
+  Passes out;
+  auto s = Session::Open(o, "bench-passes");
+  if (!s || scenes.empty()) return out;
+  Application& app = s->game->app();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& name : scenes) {
+      if (!app.LoadSceneNow(name)) continue;
+      for (int i = 0; i < 60 && !app.quitRequested(); ++i) {
+        s->host->Step(app, 1);
+        if (i % 15 == 0) s->host->Capture();
+      }
+      if (app.quitRequested()) return out;
+    }
+    (pass == 0 ? out.firstMiB : out.secondMiB) = ResidentMiB();
+  }
+  return out;
+}
 }  // namespace
 
 int Bench(const CommonOptions& o, bool json) {
@@ -49,6 +78,7 @@ int Bench(const CommonOptions& o, bool json) {
     s->host->Capture();
     firstPicture = Ms(Wall::now() - t0);
   }
+  Passes passes = TwoPasses(o, AllScenes(o));  // before the scenes' own games have come and gone
   for (const std::string& name : AllScenes(o)) {
     auto s = Session::Open(o, "bench");
     if (!s) return 2;
@@ -84,7 +114,8 @@ int Bench(const CommonOptions& o, bool json) {
           i ? "," : "", rows[i].scene.c_str(), rows[i].loadMs, rows[i].logicMs, rows[i].drawMs,
           rows[i].frameMs, rows[i].mib);
     std::printf("]\n");
-    std::printf("{\"first_picture_ms\":%.1f}\n", firstPicture);
+    std::printf("{\"first_picture_ms\":%.1f,\"first_pass_mib\":%.1f,\"second_pass_mib\":%.1f}\n",
+                firstPicture, passes.firstMiB, passes.secondMiB);
     return 0;
   }
   std::printf("%-28s %9s %9s %9s %9s %9s\n", "scene", "load ms", "logic ms", "draw ms", "frame ms",
@@ -94,6 +125,9 @@ int Bench(const CommonOptions& o, bool json) {
                 r.drawMs, r.frameMs, r.mib);
   std::printf("(frame times are the 95th percentile of 120 frames at %dx%d)\n", o.size.x, o.size.y);
   std::printf("first picture: %.1f ms\n", firstPicture);
+  std::printf(
+      "one game through every scene: %.1f MiB after the first pass, %.1f after the second\n",
+      passes.firstMiB, passes.secondMiB);
   return 0;
 }
 
