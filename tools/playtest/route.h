@@ -104,9 +104,11 @@ class Driver {
   void WaitForScene(const std::string& name, Seconds limit);
   void WaitUntil(const std::string& what, Seconds limit, const std::function<bool()>& condition);
   void WaitForObject(const std::string& path, Seconds limit);
-  // For what the account and cloud services bring: they answer in real time, on their own
-  // threads, so each frame of this wait also lets a millisecond of real time pass (120 s of game
-  // time is then at least seven real seconds, however fast the machine steps frames).
+  // For what the account and cloud services bring. The account service answers on a thread of
+  // its own, and before each frame the driver waits until it has answered what it was asked, so
+  // that each answer lands in the same frame on every run; what else the services do in real
+  // time is given a millisecond of it each frame of this wait (120 s of game time is then at
+  // least seven real seconds, however fast the machine steps frames).
   void WaitForServices(const std::string& what, Seconds limit,
                        const std::function<bool()>& condition);
 
