@@ -18,8 +18,10 @@ void LookAtWhatWasEarned(Driver& d) {
   d.WaitForObject("Canvas/Picture", 2s);
   d.Wait(1s);
   d.Shot("album-picture-17");
-  d.Tap("Canvas/Picture");
+  // The cross above an opened picture puts it back; it does not leave the album.
+  d.Tap("Canvas/Close");
   d.Wait(1s);
+  d.Expect(d.scene() == "Album" && !d.Visible("Canvas/Picture"), "the album's page again");
   BackToTitle(d);
   EnterFromTitle(d, "Canvas/TrophySpot", "Achievement");
   d.Shot("achievements-chapter1");
