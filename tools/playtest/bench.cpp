@@ -54,7 +54,7 @@ Passes TwoPasses(const CommonOptions& o, const std::vector<std::string>& scenes)
       if (!app.LoadSceneNow(name)) continue;
       for (int i = 0; i < 60 && !app.quitRequested(); ++i) {
         s->host->Step(app, 1);
-        if (i % 15 == 0) s->host->Capture();
+        s->host->Capture();  // each frame drawn, so that the last scene's pictures are let go
       }
       if (app.quitRequested()) return out;
     }
@@ -78,7 +78,6 @@ int Bench(const CommonOptions& o, bool json) {
     s->host->Capture();
     firstPicture = Ms(Wall::now() - t0);
   }
-  Passes passes = TwoPasses(o, AllScenes(o));  // before the scenes' own games have come and gone
   for (const std::string& name : AllScenes(o)) {
     auto s = Session::Open(o, "bench");
     if (!s) return 2;
@@ -104,6 +103,7 @@ int Bench(const CommonOptions& o, bool json) {
     }
     rows.push_back({name, load, P95(logic), P95(draw), P95(frame), ResidentMiB()});
   }
+  Passes passes = TwoPasses(o, AllScenes(o));
   log::SetEcho(true);
   if (json) {
     std::printf("[");
