@@ -88,6 +88,7 @@ class LevelCtrl4_Menu : public Chapter4Level {
   Routine HideSub(int i);
   Routine Say(int i);  // a line that comes, stays four seconds and goes
   void ChooseFigures();
+  void StandFarOff();  // the three small at the back of home, well away from him
   void FadeInOnce(Object* figure, bool& shown, float time);
   bool AllFiveTurns() const;
 };

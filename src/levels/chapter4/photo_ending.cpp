@@ -2,6 +2,7 @@
 // years while lines tell what he did and did not do; his father, his mother and the girl he
 // brings home come into the last picture as he treated them; only when he turned to all of them
 // is the family photograph taken.
+#include <utility>
 #include <vector>
 
 #include "core/game_controller.h"
@@ -51,6 +52,21 @@ void LevelCtrl4_Menu::ChooseFigures() {
   MeshSetTrans((isPlayWithDad ? Me_Laugh : Me_Normal).get(), 1);
 }
 
+void LevelCtrl4_Menu::StandFarOff() {
+  // The figures turn about their feet (the sheet gives each its feet as pivot), so a smaller one
+  // still stands on the floor it is put on: here the floor of the home box, in front of its sofa,
+  // close together by the window and left of where he stands at the front of the shelf.
+  constexpr float kFar = 0.38f;
+  constexpr float kFloor = -3.12f;
+  const std::pair<Object*, float> places[] = {{Dad, -1.1f}, {Mother, -0.7f}, {Girl, -0.3f}};
+  for (auto [figure, x] : places) {
+    if (!figure) continue;
+    Transform& t = figure->transform();
+    t.SetLocalScale(glm::vec3(kFar, kFar, 1));
+    t.SetLocalPosition({x, kFloor, t.localPosition().z});
+  }
+}
+
 void LevelCtrl4_Menu::FadeInOnce(Object* figure, bool& shown, float time) {
   if (shown) return;
   shown = true;
@@ -91,6 +107,7 @@ Routine LevelCtrl4_Menu::PhotoHandle() {
   // The family, as he treated them.
   if (!isPlayWithDad && !isListenDad && !isListenMom && !isHelpMom) {
     // He never turned to either of them: all three come at once, far off.
+    StandFarOff();
     FadeInOnce(Dad, isDadShown, 4);
     FadeInOnce(Mother, isMomShown, 4);
     StartRoutine(MeshFadeIn(Girl, 4));
