@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/scene/log.h"
 
 namespace sg {
 namespace {
 constexpr int kStreamBuffers = 4;
 constexpr double kStreamChunk = 0.25;  // seconds per streamed buffer
+constexpr double kRampIn = 0.01;       // seconds a streamed voice fades in over
 
 ALenum Format(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 }  // namespace
@@ -29,6 +31,7 @@ struct AudioBackend::Impl {
     SNDFILE* file = nullptr;  // streamed voices
     ALuint buffers[kStreamBuffers] = {};
     bool ended = false;
+    bool started = false;  // its first buffer has been filled (and faded in)
   };
   std::map<int, Voice> voices;
   std::map<const AudioClip*, ALuint> whole;  // one buffer per decoded clip
@@ -64,18 +67,12 @@ struct AudioBackend::Impl {
   // Fills one buffer from the file; false at the end of a clip that does not loop.
   bool Fill(Voice& v, ALuint buffer) {
     const AudioClip& c = *v.clip;
-    std::vector<short> chunk(size_t(c.sampleRate() * kStreamChunk) * size_t(c.channels()));
-    sf_count_t want = sf_count_t(chunk.size() / size_t(c.channels())), got = 0;
-    while (got < want) {
-      sf_count_t n = sf_readf_short(v.file, chunk.data() + got * c.channels(), want - got);
-      if (n > 0) {
-        got += n;
-        continue;
-      }
-      if (!v.loop) break;
-      sf_seek(v.file, 0, SEEK_SET);  // the loop was cut to its exact length when baked
-    }
+    long frames = long(c.sampleRate() * kStreamChunk);
+    std::vector<short> chunk(size_t(frames) * size_t(c.channels()));
+    long got = ReadStream(v.file, chunk.data(), frames, c.channels(), v.loop);
     if (got == 0) return false;
+    if (!v.started) RampIn(chunk.data(), got, c.channels(), long(c.sampleRate() * kRampIn));
+    v.started = true;
     alBufferData(buffer, Format(c.channels()), chunk.data(),
                  ALsizei(size_t(got) * size_t(c.channels()) * sizeof(short)), c.sampleRate());
     return true;
