@@ -4,7 +4,7 @@ would notice: long silences, clipped samples, and gaps or clicks, each with the 
 was in at the time.
 
     analyse.py CAPTURE.wav [CAPTURE.log]   one capture (the log defaults to CAPTURE.log)
-    analyse.py --loops CONTENT BAKED       every tune marked %%loop: its wrap, heard twice over
+    analyse.py --loops CONTENT BAKED       every tune marked %%loop: the seam where it wraps
 
 Needs Debian's python3-numpy and sox (to decode the baked Ogg files).
 """
@@ -79,21 +79,38 @@ def clip_runs(samples):
 
 
 def clicks(mono, rate):
-    """Moments where one sample jumps far more than the music around it ever does: a
-    discontinuity. Compared per 5 ms block against the blocks around it."""
-    d = np.abs(np.diff(mono))
+    """Moments where the wave breaks: a sample far from where the two before it were heading
+    (the second difference), against the 5 ms blocks around it. A note's attack, however loud,
+    still moves smoothly; a cut, a splice or a start mid-wave does not."""
+    d = np.abs(np.diff(mono, n=2))
     block = int(rate * 0.005)
     n = len(d) // block
     if n < 9:
         return []
     peaks = d[: n * block].reshape(n, block).max(axis=1)
     found = []
-    for i in range(4, n - 4):
+    for i in np.flatnonzero(peaks > 0.06):
+        if i < 4 or i >= n - 4:
+            continue
         around = np.concatenate((peaks[i - 4 : i], peaks[i + 1 : i + 5]))
-        ref = np.median(around)
-        if peaks[i] > 0.08 and peaks[i] > 6 * max(ref, 1e-3):
+        if peaks[i] > 10 * max(np.median(around), 1e-3):
             found.append((i * block) / rate)
     return found
+
+
+def hard_edges(samples, rate):
+    """A sound that starts out of digital silence, or stops into it, at more than -30 dBFS: the
+    device plays that step as a click (a tune started mid-wave, a voice cut off)."""
+    x = np.abs(samples.astype(np.int32)).max(axis=1)
+    zero = x == 0
+    run = int(rate * 0.001)
+    found = []
+    for a, b in stretches(zero, run):
+        if b < len(x) and x[b] > 1000:
+            found.append((b / rate, "starts", int(x[b])))
+        if a > 0 and x[a - 1] > 1000:
+            found.append((a / rate, "stops", int(x[a - 1])))
+    return sorted(found)
 
 
 def dropouts(level_db, window):
@@ -140,8 +157,13 @@ def analyse_capture(wav_path, log_path, min_silence):
     print(f"  dropouts (20-300 ms holes): {len(holes)}")
     for t, length in holes:
         print(f"    {t:8.2f} s ({length * 1000:.0f} ms)  {', '.join(scenes_between(timeline, t, t))}")
+    edges = hard_edges(samples, rate)
+    print(f"  hard starts and stops (to or from digital silence at over -30 dBFS): {len(edges)}")
+    for t, what, level in edges:
+        print(f"    {t:8.3f} s  {what} at {db(level / 32768.0):5.1f} dBFS  "
+              f"{', '.join(scenes_between(timeline, t, t))}")
     jumps = clicks(mono, rate)
-    print(f"  clicks: {len(jumps)}")
+    print(f"  breaks in the wave (to listen to: a sharp attack can be one): {len(jumps)}")
     for t in jumps[:40]:
         print(f"    {t:8.3f} s  {', '.join(scenes_between(timeline, t, t))}")
     if len(jumps) > 40:
@@ -181,10 +203,15 @@ def analyse_loops(content, baked):
         # only quiet (the last ring and the reverb are still there).
         gap_ms = (np.argmax(level > 0) + np.argmax(level[::-1] > 0)) * 1000 / rate
         quiet_ms = (np.argmax(level > 32) + np.argmax(level[::-1] > 32)) * 1000 / rate
+        # A step across the wrap that the music never makes inside is a click: a fault. Digital
+        # silence there is either a written rest (a chip tune, a sparse ambience) or a gap in
+        # the bake: "listen" asks for an ear and the score.
         verdict = "ok"
-        if wrap > max(4 * typical, 200) or gap_ms > 2:
+        if wrap > max(4 * typical, 200):
             verdict = "FAULT"
             bad += 1
+        elif gap_ms > 20:
+            verdict = "listen"
         print(f"{rel}: {len(x) / rate:6.2f} s, wrap step {wrap:5d} (99.9% step {typical:6.0f}), "
               f"digital silence at the wrap {gap_ms:5.1f} ms, under -60 dBFS {quiet_ms:6.0f} ms"
               f"  {verdict}")

@@ -32,11 +32,14 @@ export SDL_VIDEODRIVER=offscreen
 conf=$data/alsoft.conf
 if [[ ${FALLBACK:-} == wave ]]; then
   printf '[general]\ndrivers=wave\nfrequency=44100\nchannels=stereo\n[wave]\nfile=%s\n' \
-    "$out" >"$conf"
+    "$data/raw.wav" >"$conf"
   echo "capture $(date +%s.%N)" >"$log"
-  ALSOFT_CONF=$conf "$playtest" run --sound --data-dir "$data/run" "$route" >>"$log"
+  status=0
+  ALSOFT_CONF=$conf "$playtest" run --sound --data-dir "$data/run" "$route" >>"$log" || status=$?
+  # The writer's file is float samples in an extensible header: made plain 16-bit here.
+  sox "$data/raw.wav" -b 16 -e signed-integer "$out"
   rm -rf "$data"
-  exit 0
+  exit $status
 fi
 
 pulseaudio --check 2>/dev/null || pulseaudio --start --exit-idle-time=-1 2>/dev/null
@@ -59,7 +62,16 @@ printf '[general]\ndrivers=pulse\nfrequency=44100\nchannels=stereo\n[pulse]\nall
   >"$conf"
 parecord -d "$sink.monitor" --file-format=wav --format=s16le --rate=44100 --channels=2 "$out" &
 recorder=$!
-echo "capture $(date +%s.%N)" >"$log"
+# The recorder drops what comes before the monitor settles: wait (up to 3 s) until the file holds a
+# second of sound, so that the game's first notes and the timeline's zero fall together.
+for _ in $(seq 30); do
+  [[ $(stat -c %s "$out" 2>/dev/null || echo 0) -gt 176400 ]] && break
+  sleep 0.1
+done
+# The file's first sample was recorded as long ago as the file is long.
+bytes=$(stat -c %s "$out")
+awk -v now="$(date +%s.%N)" -v b="$bytes" 'BEGIN { printf "capture %.3f\n", now - (b - 44) / 176400 }' \
+  >"$log"
 status=0
 ALSOFT_CONF=$conf PULSE_SINK=$sink "$playtest" run --sound --data-dir "$data/run" "$route" \
   >>"$log" || status=$?
