@@ -37,7 +37,7 @@ if [[ ${FALLBACK:-} == wave ]]; then
   status=0
   ALSOFT_CONF=$conf "$playtest" run --sound --data-dir "$data/run" "$route" >>"$log" || status=$?
   # The writer's file is float samples in an extensible header: made plain 16-bit here.
-  sox "$data/raw.wav" -b 16 -e signed-integer "$out"
+  sox "$data/raw.wav" -D -b 16 -e signed-integer "$out"
   rm -rf "$data"
   exit $status
 fi

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <sndfile.h>
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int kStreamBuffers = 4;
 constexpr double kStreamChunk = 0.25;  // seconds per streamed buffer
 constexpr double kRampIn = 0.01;       // seconds a streamed voice fades in over
+// A stopped voice is turned down first and let go this much later, once the device has ramped
+// its gain to nothing: cut off mid-wave it would click.
+constexpr auto kLetGo = std::chrono::milliseconds(40);
 
 ALenum Format(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 }  // namespace
@@ -34,6 +38,11 @@ struct AudioBackend::Impl {
     bool started = false;  // its first buffer has been filled (and faded in)
   };
   std::map<int, Voice> voices;
+  struct Fading {
+    Voice voice;
+    std::chrono::steady_clock::time_point until;
+  };
+  std::vector<Fading> fading;                // stopped, sounding out at no gain
   std::map<const AudioClip*, ALuint> whole;  // one buffer per decoded clip
   int next = 1;
 
@@ -98,6 +107,7 @@ AudioBackend::AudioBackend() : impl_(std::make_unique<Impl>()) {}
 
 AudioBackend::~AudioBackend() {
   for (auto& [id, v] : impl_->voices) impl_->Free(v);
+  for (auto& f : impl_->fading) impl_->Free(f.voice);
   for (auto& [clip, b] : impl_->whole) alDeleteBuffers(1, &b);
   if (impl_->context) {
     alcMakeContextCurrent(nullptr);
@@ -171,7 +181,8 @@ void AudioBackend::Pause(int voice, bool paused) {
 void AudioBackend::Stop(int voice) {
   auto it = impl_->voices.find(voice);
   if (it == impl_->voices.end()) return;
-  impl_->Free(it->second);
+  alSourcef(it->second.source, AL_GAIN, 0.f);
+  impl_->fading.push_back({std::move(it->second), std::chrono::steady_clock::now() + kLetGo});
   impl_->voices.erase(it);
 }
 
@@ -185,6 +196,12 @@ bool AudioBackend::Playing(int voice) const {
 
 void AudioBackend::Pump() {
   if (!impl_->On()) return;
+  auto now = std::chrono::steady_clock::now();
+  std::erase_if(impl_->fading, [&](Impl::Fading& f) {
+    if (now < f.until) return false;
+    impl_->Free(f.voice);
+    return true;
+  });
   for (auto& [id, v] : impl_->voices) {
     if (!v.file || v.ended) continue;
     ALint processed = 0;
