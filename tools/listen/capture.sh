@@ -9,9 +9,9 @@
 #   /usr/bin/python3 tools/listen/analyse.py /tmp/ch1.wav
 #
 # Needs: pulseaudio pulseaudio-utils (and python3-numpy sox for the analysis).
-# Set PLAYTEST to another build's playtest, and FALLBACK=wave to record through the sound
-# library's own file writer instead of PulseAudio (no daemon needed; the file then carries a
-# short header gap and no device timing).
+# Set PLAYTEST to another playtest (a copy beside this build's, so that a rebuild does not pull
+# the program from under a long capture), and FALLBACK=wave to record through the sound
+# library's own file writer instead of PulseAudio, for a machine where no daemon can run.
 set -euo pipefail
 
 if [[ $# -ne 2 ]]; then
@@ -62,8 +62,8 @@ printf '[general]\ndrivers=pulse\nfrequency=44100\nchannels=stereo\n[pulse]\nall
   >"$conf"
 parecord -d "$sink.monitor" --file-format=wav --format=s16le --rate=44100 --channels=2 "$out" &
 recorder=$!
-# The recorder drops what comes before the monitor settles: wait (up to 3 s) until the file holds a
-# second of sound, so that the game's first notes and the timeline's zero fall together.
+# The recorder drops what comes before the monitor settles: wait (up to 3 s) until the file
+# holds a second of sound, so that the game's first notes are kept.
 for _ in $(seq 30); do
   [[ $(stat -c %s "$out" 2>/dev/null || echo 0) -gt 176400 ]] && break
   sleep 0.1
