@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -78,6 +81,33 @@ TEST(HeadlessHost, VirtualClockAndScriptedFingers) {
 }
 
 // Two tinted sprites, one half transparent over the other, on a green clear.
+// At real-time pace the frames take their time on the wall clock and the virtual clock still
+// moves one frame a step; a frame that came late (a long load) is not made up by rushing.
+TEST(HeadlessHost, RealTimePaceWaitsForEachFrameWithoutCatchingUp) {
+  using Clock = std::chrono::steady_clock;
+  for (bool realTime : {true, false}) {
+    HeadlessHost host({.fps = 50, .size = {64, 64}, .realTime = realTime});
+    Input input;
+    Application app(host, input, 1);
+    auto start = Clock::now();
+    host.Step(app, 10);  // the first frame is due at once, the tenth 9 frames (180 ms) later
+    auto took = Clock::now() - start;
+    EXPECT_DOUBLE_EQ(host.Now(), 10.0 / 50);
+    if (!realTime) {
+      EXPECT_LT(took, std::chrono::milliseconds(150)) << "the virtual clock waits for nothing";
+      continue;
+    }
+    EXPECT_GE(took, std::chrono::milliseconds(175));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a stall
+    start = Clock::now();
+    host.Step(app, 5);
+    took = Clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(75));   // four frames after the late one...
+    EXPECT_LT(took, std::chrono::milliseconds(250));  // ...and no sleep to make up the stall
+    EXPECT_DOUBLE_EQ(host.Now(), 15.0 / 50);
+  }
+}
+
 TEST(HeadlessHost, ScreenshotDrawsTintedSpritesWithPremultipliedBlending) {
   test::FixtureAtlas atlas("shot");
   HeadlessHost host({.size = {480, 270}});  // 25 px a world unit

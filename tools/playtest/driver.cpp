@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -95,7 +97,8 @@ void Driver::Start(const std::string& scene, bool editor) {
   host_.reset();
   fingerDown_ = false;  // a new device: no finger on it
   heldFingers_.clear();
-  host_ = std::make_unique<HeadlessHost>(HeadlessOptions{options_.fps, options_.size});
+  host_ = std::make_unique<HeadlessHost>(
+      HeadlessOptions{options_.fps, options_.size, /*realTime=*/options_.sound});
   GameOptions g;
   if (!options_.settings.empty()) {
     std::string error;
@@ -106,13 +109,16 @@ void Driver::Start(const std::string& scene, bool editor) {
   g.dataDir = dataDir_;
   if (!sharedServiceDb_.empty()) g.settings.service_db = sharedServiceDb_;
   g.seed = options_.seed;
-  g.silent = true;
+  g.silent = !options_.sound;
   g.editor = editor;
   ResolveDefaults(g.settings, fs::canonical("/proc/self/exe").parent_path(), g.dataDir);
   serviceDb_ = g.settings.service_db;
   game_ = std::make_unique<Game>(*host_, g);
   if (!serviceSeeded_) SeedTheAccountService();
-  host_->SetBeforeFrame([this] { SettleTheAccountService(); });
+  host_->SetBeforeFrame([this] {
+    SettleTheAccountService();
+    if (options_.sound) NoteSceneChange();
+  });
   const std::string& first = scene.empty() ? g.settings.first_scene : scene;
   if (!game_->Boot(first)) Fail("the scene \"" + first + "\" does not load");
 }
@@ -138,6 +144,18 @@ void Driver::SettleTheAccountService() {
                   ? accountService_->Entry<char* (*)(const char*)>("standin_tessel_side_door")
                   : nullptr;
   if (door) std::free(door("{\"wait_idle_ms\": 5000}"));
+}
+
+// One line per scene entered: "scene <unix seconds> <name>", flushed at once so that a capture
+// cut short still has its timeline.
+void Driver::NoteSceneChange() {
+  const std::string& now = scene();
+  if (now == lastScene_) return;
+  lastScene_ = now;
+  double wall =
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::printf("scene %.3f %s\n", wall, now.c_str());
+  std::fflush(stdout);
 }
 
 Application& Driver::app() { return game_->app(); }

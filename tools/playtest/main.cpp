@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   run->add_option("routes", routes);
   run->add_option("--shots", shots, "save a picture at each moment a route marks");
   run->add_flag("--list", list, "list the routes");
+  run->add_flag("--sound", common.sound,
+                "play on the sound device at real-time pace, printing each scene as it starts");
   auto* shot = cli.add_subcommand("shot", "one picture of a scene");
   shot->add_option("scene", scene)->required();
   shot->add_option("out", out)->required();

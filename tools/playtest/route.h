@@ -45,6 +45,10 @@ struct DriverOptions {
   uint64_t seed = 1;
   int fps = 60;
   glm::ivec2 size{1280, 720};
+  // Heard, not silent: the sound device is opened and every frame waits for its real time.
+  // Each scene the game enters is then printed with the wall-clock moment it began, so that a
+  // recording of the device can be read against the story.
+  bool sound = false;
 };
 
 class Driver {
@@ -129,6 +133,7 @@ class Driver {
   void Fail(const std::string& why);
   void SeedTheAccountService();
   void SettleTheAccountService();
+  void NoteSceneChange();
   DriverOptions options_;
   bool serviceSeeded_ = false;
   std::shared_ptr<NativeLibrary> accountService_;  // the account stand-in, while it is loaded
@@ -141,6 +146,7 @@ class Driver {
   bool fingerDown_ = false;
   glm::vec2 fingerAt_{0};
   std::map<int, glm::vec2> heldFingers_;
+  std::string lastScene_;  // the scene last noted, in a run with sound
 };
 
 using RouteFn = void (*)(Driver&);

@@ -17,6 +17,7 @@ DriverOptions CommonOptions::Driver(const std::string& subfolder) const {
   d.seed = seed;
   d.fps = fps;
   d.size = size;
+  d.sound = sound;
   return d;
 }
 

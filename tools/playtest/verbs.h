@@ -13,6 +13,7 @@ struct CommonOptions {
   uint64_t seed = 1;
   int fps = 60;
   glm::ivec2 size{1280, 720};
+  bool sound = false;  // routes only: heard on the sound device, at real-time pace
   DriverOptions Driver(const std::string& subfolder) const;
 };
 

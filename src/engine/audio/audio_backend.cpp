@@ -4,16 +4,22 @@
 #include <AL/alc.h>
 #include <sndfile.h>
 
+#include <chrono>
 #include <map>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/scene/log.h"
 
 namespace sg {
 namespace {
 constexpr int kStreamBuffers = 4;
 constexpr double kStreamChunk = 0.25;  // seconds per streamed buffer
+constexpr double kRampIn = 0.01;       // seconds a streamed voice fades in over
+// A stopped voice is turned down first and let go this much later, once the device has ramped
+// its gain to nothing: cut off mid-wave it would click.
+constexpr auto kLetGo = std::chrono::milliseconds(40);
 
 ALenum Format(int channels) { return channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 }  // namespace
@@ -29,8 +35,14 @@ struct AudioBackend::Impl {
     SNDFILE* file = nullptr;  // streamed voices
     ALuint buffers[kStreamBuffers] = {};
     bool ended = false;
+    bool started = false;  // its first buffer has been filled (and faded in)
   };
   std::map<int, Voice> voices;
+  struct Fading {
+    Voice voice;
+    std::chrono::steady_clock::time_point until;
+  };
+  std::vector<Fading> fading;                // stopped, sounding out at no gain
   std::map<const AudioClip*, ALuint> whole;  // one buffer per decoded clip
   int next = 1;
 
@@ -64,18 +76,12 @@ struct AudioBackend::Impl {
   // Fills one buffer from the file; false at the end of a clip that does not loop.
   bool Fill(Voice& v, ALuint buffer) {
     const AudioClip& c = *v.clip;
-    std::vector<short> chunk(size_t(c.sampleRate() * kStreamChunk) * size_t(c.channels()));
-    sf_count_t want = sf_count_t(chunk.size() / size_t(c.channels())), got = 0;
-    while (got < want) {
-      sf_count_t n = sf_readf_short(v.file, chunk.data() + got * c.channels(), want - got);
-      if (n > 0) {
-        got += n;
-        continue;
-      }
-      if (!v.loop) break;
-      sf_seek(v.file, 0, SEEK_SET);  // the loop was cut to its exact length when baked
-    }
+    long frames = long(c.sampleRate() * kStreamChunk);
+    std::vector<short> chunk(size_t(frames) * size_t(c.channels()));
+    long got = ReadStream(v.file, chunk.data(), frames, c.channels(), v.loop);
     if (got == 0) return false;
+    if (!v.started) RampIn(chunk.data(), got, c.channels(), long(c.sampleRate() * kRampIn));
+    v.started = true;
     alBufferData(buffer, Format(c.channels()), chunk.data(),
                  ALsizei(size_t(got) * size_t(c.channels()) * sizeof(short)), c.sampleRate());
     return true;
@@ -101,6 +107,7 @@ AudioBackend::AudioBackend() : impl_(std::make_unique<Impl>()) {}
 
 AudioBackend::~AudioBackend() {
   for (auto& [id, v] : impl_->voices) impl_->Free(v);
+  for (auto& f : impl_->fading) impl_->Free(f.voice);
   for (auto& [clip, b] : impl_->whole) alDeleteBuffers(1, &b);
   if (impl_->context) {
     alcMakeContextCurrent(nullptr);
@@ -174,7 +181,8 @@ void AudioBackend::Pause(int voice, bool paused) {
 void AudioBackend::Stop(int voice) {
   auto it = impl_->voices.find(voice);
   if (it == impl_->voices.end()) return;
-  impl_->Free(it->second);
+  alSourcef(it->second.source, AL_GAIN, 0.f);
+  impl_->fading.push_back({std::move(it->second), std::chrono::steady_clock::now() + kLetGo});
   impl_->voices.erase(it);
 }
 
@@ -188,6 +196,12 @@ bool AudioBackend::Playing(int voice) const {
 
 void AudioBackend::Pump() {
   if (!impl_->On()) return;
+  auto now = std::chrono::steady_clock::now();
+  std::erase_if(impl_->fading, [&](Impl::Fading& f) {
+    if (now < f.until) return false;
+    impl_->Free(f.voice);
+    return true;
+  });
   for (auto& [id, v] : impl_->voices) {
     if (!v.file || v.ended) continue;
     ALint processed = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -28,7 +29,8 @@ bool ParseSize(std::string_view text, glm::ivec2& out) {
   return true;
 }
 
-HeadlessHost::HeadlessHost(HeadlessOptions o) : fps_(o.fps > 0 ? o.fps : 60), size_(o.size) {
+HeadlessHost::HeadlessHost(HeadlessOptions o)
+    : fps_(o.fps > 0 ? o.fps : 60), size_(o.size), realTime_(o.realTime) {
   if (size_.y > size_.x) orientation_ = Orientation::Portrait;
 }
 
@@ -59,12 +61,30 @@ bool HeadlessHost::Pump(Input& input) {
 void HeadlessHost::Step(Application& app, int frames) {
   app_ = &app;
   for (int i = 0; i < frames && !app.quitRequested(); ++i) {
+    if (realTime_) WaitForFrameTime();
     if (beforeFrame_) beforeFrame_();
     app.input().BeginFrame();
     if (!Pump(app.input())) app.Quit();
     ++frames_;
     app.Frame(frameTime());
   }
+}
+
+// Sleeps until this frame is due. A frame that comes late (a scene load) is not made up by
+// rushing the ones after it: the pace starts again from now, as a device's frame clock would.
+void HeadlessHost::WaitForFrameTime() {
+  using Clock = std::chrono::steady_clock;
+  auto now = Clock::now();
+  if (paceFrames_ == 0) paceStart_ = now;
+  auto due = paceStart_ + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(paceFrames_ * frameTime()));
+  if (now < due) {
+    std::this_thread::sleep_until(due);
+  } else if (now - due > std::chrono::milliseconds(100)) {
+    paceStart_ = now;
+    paceFrames_ = 0;
+  }
+  ++paceFrames_;
 }
 
 void HeadlessHost::RunFor(Application& app, double seconds) {

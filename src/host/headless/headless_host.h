@@ -3,6 +3,7 @@
 // asked for. It needs no display and no sound device.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ class Renderer;
 struct HeadlessOptions {
   int fps = 60;                 // frames per virtual second
   glm::ivec2 size{1920, 1080};  // the screen in pixels
+  // Each frame waits until its moment on the wall clock comes, so that a sound device hears the
+  // game at its own pace. The clock stays virtual: a frame still advances it by one frame time.
+  bool realTime = false;
 };
 
 // "1280x720" as a size; false when it is not one.
@@ -90,9 +94,13 @@ class HeadlessHost : public Host {
   };
   void Queue(Event e) { queue_.push_back(std::move(e)); }
   bool StartDrawing(std::string* error);
+  void WaitForFrameTime();
 
   int fps_;
   glm::ivec2 size_;
+  bool realTime_;
+  std::chrono::steady_clock::time_point paceStart_;
+  long paceFrames_ = 0;  // frames run since paceStart_
   Orientation orientation_ = Orientation::Landscape;
   long frames_ = 0;
   bool quit_ = false;
