@@ -13,14 +13,11 @@
 #include "engine/scene/component.h"
 
 namespace sg {
-namespace skiff {
-struct VoteResponse;
-}
-
 class PreferenceStore;
 
-// Where a save goes after it is written. The online services plug the cloud in here; with none,
-// the save stays on this device.
+// Where a save goes after it is written, and where the true ending's vote is cast. The online
+// services plug the cloud in here; with none, the save stays on this device and the vote is only
+// logged.
 class CloudSaveLink {
  public:
   virtual ~CloudSaveLink() = default;
@@ -28,6 +25,8 @@ class CloudSaveLink {
   virtual void Flush(const std::string& bytes) = 0;
   // Registers the handler of every upload answer (error code, 0 = uploaded, and its name).
   virtual void OnFlushed(std::function<void(int code, const std::string& name)> handler) = 0;
+  // Casts the true ending's vote for an answer; the cloud's answer is only logged.
+  virtual void Vote(int voteid) = 0;
 };
 
 // Everything a login resets: each field at its value for a fresh run.
@@ -118,9 +117,8 @@ class GameController : public Component, public GameRunState {
   void SetChapter3MaxLevel(int level);
   void SetChapter4MaxLevel(int level);
   bool CheckAllHouseWorkDone();
-  // The true ending's vote; each call adds one answer handler, and each answer removes one.
+  // The true ending's vote, cast through the application's cloud link.
   void Vote(int voteid);
-  void OnVote(const skiff::VoteResponse& response);
 
   // ---- The chapter-3 inventory (inventory.cpp)
   void Itemlist_Add(const MyItem& item);
