@@ -81,7 +81,6 @@ struct GameRunState {
   std::array<bool, 30> AchievementState{};
   std::array<bool, 3> Chapter1_Ending{}, Chapter2_Ending{};
   std::array<bool, 2> Chapter3_Ending{};
-  std::string GirlCustomizeName;
   int Chapter2_MaxLevel = 0, Chapter3_MaxLevel = 0, Chapter4_MaxLevel = 0;
   int Chapter1BECount = 0;
 };
@@ -96,14 +95,12 @@ class GameController : public Component, public GameRunState {
   int64_t GirlName1TotalNum = 0, GirlName2TotalNum = 0, GirlName3TotalNum = 0;
 
   // ---- Run and account
-  static constexpr bool IsTest = false, IsShowDebugInfo = false, IsChinaVersion = true;
   std::string language = "zh-CN";
   std::string loginChannel = "Orbi";
-  bool isReLogin = false;
   bool isUploadDataInited = false, IsUploadingData = false;
   // A save made while an upload is on its way, which sends that one again once it is answered.
   bool uploadInFlight = false, savedWhileUploading = false;
-  std::string mUserIconUrl, mUserNameShown, playerOpenId, saveFileTime;
+  std::string mUserIconUrl, mUserNameShown, playerOpenId;
   bool isGyro = false, isShowPermission = true;
 
   // ---- Operations
