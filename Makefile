@@ -86,6 +86,7 @@ fuzz: deps
 	done
 
 lint: configure
+	@tools/check_includes.py
 	@git ls-files '*.cpp' '*.h' | xargs clang-format-19 --dry-run -Werror
 	@git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs run-clang-tidy-19 -quiet -p build/$(PRESET) -j $(JOBS) >build/tidy.log 2>&1 \
 	  || { grep -E 'warning:|error:' build/tidy.log | head -50; exit 1; }

@@ -13,14 +13,11 @@
 #include "engine/scene/component.h"
 
 namespace sg {
-namespace skiff {
-struct VoteResponse;
-}
-
 class PreferenceStore;
 
-// Where a save goes after it is written. The online services plug the cloud in here; with none,
-// the save stays on this device.
+// Where a save goes after it is written, and where the true ending's vote is cast. The online
+// services plug the cloud in here; with none, the save stays on this device and the vote is only
+// logged.
 class CloudSaveLink {
  public:
   virtual ~CloudSaveLink() = default;
@@ -28,6 +25,8 @@ class CloudSaveLink {
   virtual void Flush(const std::string& bytes) = 0;
   // Registers the handler of every upload answer (error code, 0 = uploaded, and its name).
   virtual void OnFlushed(std::function<void(int code, const std::string& name)> handler) = 0;
+  // Casts the true ending's vote for an answer; the cloud's answer is only logged.
+  virtual void Vote(int voteid) = 0;
 };
 
 // Everything a login resets: each field at its value for a fresh run.
@@ -82,7 +81,6 @@ struct GameRunState {
   std::array<bool, 30> AchievementState{};
   std::array<bool, 3> Chapter1_Ending{}, Chapter2_Ending{};
   std::array<bool, 2> Chapter3_Ending{};
-  std::string GirlCustomizeName;
   int Chapter2_MaxLevel = 0, Chapter3_MaxLevel = 0, Chapter4_MaxLevel = 0;
   int Chapter1BECount = 0;
 };
@@ -97,14 +95,12 @@ class GameController : public Component, public GameRunState {
   int64_t GirlName1TotalNum = 0, GirlName2TotalNum = 0, GirlName3TotalNum = 0;
 
   // ---- Run and account
-  static constexpr bool IsTest = false, IsShowDebugInfo = false, IsChinaVersion = true;
   std::string language = "zh-CN";
   std::string loginChannel = "Orbi";
-  bool isReLogin = false;
   bool isUploadDataInited = false, IsUploadingData = false;
   // A save made while an upload is on its way, which sends that one again once it is answered.
   bool uploadInFlight = false, savedWhileUploading = false;
-  std::string mUserIconUrl, mUserNameShown, playerOpenId, saveFileTime;
+  std::string mUserIconUrl, mUserNameShown, playerOpenId;
   bool isGyro = false, isShowPermission = true;
 
   // ---- Operations
@@ -118,9 +114,8 @@ class GameController : public Component, public GameRunState {
   void SetChapter3MaxLevel(int level);
   void SetChapter4MaxLevel(int level);
   bool CheckAllHouseWorkDone();
-  // The true ending's vote; each call adds one answer handler, and each answer removes one.
+  // The true ending's vote, cast through the application's cloud link.
   void Vote(int voteid);
-  void OnVote(const skiff::VoteResponse& response);
 
   // ---- The chapter-3 inventory (inventory.cpp)
   void Itemlist_Add(const MyItem& item);

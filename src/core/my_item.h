@@ -32,7 +32,6 @@ inline std::string ItemIdName(ItemIdType id) {
 
 struct MyItem {
   bool IsHave = false;
-  bool IsNeverHave = false;  // kept for the rooms' calls; always false
   ItemIdType ItemId = ItemIdType::Plate;
 
   MyItem() = default;

@@ -66,7 +66,6 @@ class MySEController : public Component {
   void PlaySE(AudioKey key, bool IsLoop = false);
   void StopSE();
   double GetSELength(AudioKey key) const;
-  void ForceSEInit() {}
 
   Ref<AudioSource> audiosource;
   bool Inited = false;

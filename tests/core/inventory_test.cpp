@@ -38,7 +38,6 @@ TEST_F(InventoryTest, AnEntryArrivesSelectedAndTheBarHearsOfIt) {
   Hold({Necklace});
   EXPECT_EQ(game.ItemSelected_Id, 2);  // the newest, whatever lies before it
   EXPECT_EQ(bar->refreshes, 3);
-  EXPECT_FALSE(MyItem(Key, true, true).IsNeverHave);
 
   t.app.Destroy(bar->object());
   t.Frames(1);

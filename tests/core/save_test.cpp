@@ -18,6 +18,7 @@ struct FakeCloud : CloudSaveLink {
   std::function<void(int, const std::string&)> answer;
   void Flush(const std::string& bytes) override { uploads.push_back(bytes); }
   void OnFlushed(std::function<void(int, const std::string&)> h) override { answer = std::move(h); }
+  void Vote(int) override {}
 };
 
 class SaveTest : public ::testing::Test {

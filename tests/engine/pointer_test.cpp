@@ -83,9 +83,6 @@ TEST(Collider2D, ShapesFollowTheirObject) {
   for (const Case& c : cases)
     EXPECT_EQ(c.c->OverlapPoint(c.world), c.inside)
         << c.c->type().name << " " << c.world.x << "," << c.world.y;
-  EXPECT_EQ(Collider2D::OverlapPointAll({9.95f, 0.2f}).size(), 3u);
-  box.SetEnabled(false);
-  EXPECT_EQ(Collider2D::OverlapPointAll({9.95f, 0.2f}).size(), 2u);
 }
 
 TEST_F(PointerTest, TopmostIsHighestOrderThenNearestThenLast) {

@@ -18,23 +18,6 @@
 namespace sg {
 namespace {
 
-TEST(SheetToWorld, CentresTheSheetWithYUp) {
-  struct Case {
-    glm::vec2 sheet;
-    bool portrait;
-    glm::vec2 world;
-  } cases[] = {
-      {{960, 540}, false, {0, 0}},          {{0, 0}, false, {-9.6f, 5.4f}},
-      {{1920, 1080}, false, {9.6f, -5.4f}}, {{1060, 340}, false, {1, 2}},
-      {{540, 960}, true, {0, 0}},           {{0, 1920}, true, {-5.4f, -9.6f}},
-  };
-  for (const Case& c : cases) {
-    glm::vec2 w = SheetToWorld(c.sheet, c.portrait);
-    EXPECT_NEAR(w.x, c.world.x, 1e-5f);
-    EXPECT_NEAR(w.y, c.world.y, 1e-5f);
-  }
-}
-
 class SpriteTest : public ::testing::Test {
  protected:
   test::FixtureAtlas atlas{"sprite"};

@@ -132,7 +132,6 @@ void Animator::Describe(Schema<Animator>& s) {
   s.Field("speed", &Animator::speed);
   s.Operation("Play", &Animator::Play);
   s.Operation("SetTrigger", &Animator::SetTrigger);
-  s.Operation("ResetTrigger", &Animator::ResetTrigger);
   s.Operation("SetBool", &Animator::SetBool);
 }
 
@@ -207,12 +206,6 @@ void Animator::StepAll(double dt) {
 
 bool Animator::HasState(const std::string& name) const { return parsed_.count(name) > 0; }
 
-std::vector<std::string> Animator::StateNames() const {
-  std::vector<std::string> out;
-  for (auto& [n, s] : parsed_) out.push_back(n);
-  return out;
-}
-
 void Animator::Play(std::string state) {
   if (!parsed_.count(state)) {
     log::Error("animator on " + object().Path() + " has no state " + state);
@@ -225,17 +218,10 @@ void Animator::SetTrigger(std::string name) {
   if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end())
     triggers_.push_back(name);
 }
-void Animator::ResetTrigger(std::string name) { std::erase(triggers_, name); }
 void Animator::SetBool(std::string name, bool value) { bools_[name] = value; }
 bool Animator::GetBool(const std::string& name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
-}
-
-float Animator::normalizedTime() const {
-  auto it = parsed_.find(current_);
-  if (it == parsed_.end() || it->second->length <= 0) return 1;
-  return float(time_ / it->second->length);
 }
 
 void Animator::Enter(const std::string& state, bool pose) {

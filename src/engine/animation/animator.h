@@ -36,14 +36,11 @@ class Animator : public Component {
 
   void Play(std::string state);  // at once, from its start
   void SetTrigger(std::string name);
-  void ResetTrigger(std::string name);
   void SetBool(std::string name, bool value);
   bool GetBool(const std::string& name) const;
   const std::string& state() const { return current_; }
   bool IsInState(const std::string& name) const { return current_ == name; }
-  float normalizedTime() const;  // 0 at the state's start, 1 at its end (grows on when looping)
   bool HasState(const std::string& name) const;
-  std::vector<std::string> StateNames() const;
   float speed = 1;
 
   // Advances every enabled animator; the animation phase calls it.

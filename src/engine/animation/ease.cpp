@@ -1,9 +1,7 @@
 #include "engine/animation/ease.h"
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
-#include <string>
 
 namespace sg {
 namespace {
@@ -106,25 +104,6 @@ float Evaluate(Ease ease, float t) {
              (1 + 1.2f * (1 - t));
   }
   return t;
-}
-
-bool ParseEase(std::string_view name, Ease* out) {
-  static const char* kNames[] = {
-      "linear",           "easeinquad",     "easeoutquad",     "easeinoutquad", "easeincubic",
-      "easeoutcubic",     "easeinoutcubic", "easeinquart",     "easeoutquart",  "easeinoutquart",
-      "easeinquint",      "easeoutquint",   "easeinoutquint",  "easeinsine",    "easeoutsine",
-      "easeinoutsine",    "easeinexpo",     "easeoutexpo",     "easeinoutexpo", "easeincirc",
-      "easeoutcirc",      "easeinoutcirc",  "easeinback",      "easeoutback",   "easeinoutback",
-      "easeinbounce",     "easeoutbounce",  "easeinoutbounce", "easeinelastic", "easeoutelastic",
-      "easeinoutelastic", "spring"};
-  std::string lower;
-  for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
-  for (int i = 0; i < int(std::size(kNames)); ++i)
-    if (lower == kNames[i]) {
-      *out = Ease(i);
-      return true;
-    }
-  return false;
 }
 
 }  // namespace sg

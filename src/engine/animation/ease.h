@@ -1,8 +1,6 @@
 // Easing curves: t from 0 to 1 in, eased progress out (some overshoot, like spring and back).
 #pragma once
 
-#include <string_view>
-
 namespace sg {
 
 enum class Ease {
@@ -41,7 +39,5 @@ enum class Ease {
 };
 
 float Evaluate(Ease ease, float t);
-// "easeOutExpo", "linear"...; false for an unknown name.
-bool ParseEase(std::string_view name, Ease* out);
 
 }  // namespace sg

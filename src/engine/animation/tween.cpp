@@ -310,8 +310,7 @@ void StepTweens() {
   size_t count = tweens.size();  // tweens started by a completion begin next frame
   for (size_t i = 0; i < count; ++i) {
     Tween& t = *tweens[i];
-    double dt = t.options.ignoreTimeScale ? clock.unscaledDeltaTime : clock.deltaTime;
-    if (!Step(t, dt)) *t.alive = false;
+    if (!Step(t, clock.deltaTime)) *t.alive = false;
   }
   std::erase_if(tweens, [](auto& t) { return !*t->alive; });
 }

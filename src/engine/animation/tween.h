@@ -36,7 +36,6 @@ struct TweenOptions {
   LoopType loop = LoopType::None;
   bool isLocal = false;       // move/rotate in the parent's space instead of the world's
   Space space = Space::Self;  // MoveBy: along the object's own axes, or the world's
-  bool ignoreTimeScale = false;
   // Completion message: the named operation on `onCompleteTarget` (default: the tweened object),
   // with an optional argument.
   std::string onComplete;

@@ -81,12 +81,6 @@ void AudioSource::Pause() {
   AudioBackend::Get().Pause(voice_, true);
 }
 
-void AudioSource::UnPause() {
-  if (!paused_) return;
-  paused_ = false;
-  AudioBackend::Get().Pause(voice_, false);
-}
-
 void AudioSource::SetTime(double seconds) {
   position_ = std::max(0.0, seconds);
   if (playing_ && !paused_) StartVoice();

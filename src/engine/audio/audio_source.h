@@ -28,7 +28,6 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   void Pause();
-  void UnPause();
   void PlayOneShot(const AudioClipRef& sound, float volumeScale = 1);
   bool isPlaying() const { return playing_ && !paused_; }
   double time() const { return position_; }

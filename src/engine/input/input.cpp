@@ -25,7 +25,6 @@ void Input::BeginFrame() {
     t.deltaPosition = {0, 0};
   }
   down_.clear();
-  up_.clear();
   wheel_ = 0;
   typed_.clear();
   backspaces_ = 0;
@@ -74,8 +73,6 @@ void Input::KeyDown(const std::string& key) {
   if (held_.insert(key).second) down_.insert(key);
 }
 
-void Input::KeyUp(const std::string& key) {
-  if (held_.erase(key)) up_.insert(key);
-}
+void Input::KeyUp(const std::string& key) { held_.erase(key); }
 
 }  // namespace sg

@@ -29,7 +29,6 @@ class Input {
   }
   bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
   bool GetKeyDown(const std::string& key) const { return down_.count(key) > 0; }
-  bool GetKeyUp(const std::string& key) const { return up_.count(key) > 0; }
   // Named virtual buttons, each held while any of its keys is: "Jump" is the space bar.
   bool GetButton(const std::string& button) const;
   float wheel() const { return wheel_; }  // steps this frame; two fingers spreading is positive
@@ -64,7 +63,7 @@ class Input {
  private:
   Touch* Find(int finger);
   std::vector<Touch> touches_;
-  std::set<std::string> held_, down_, up_;
+  std::set<std::string> held_, down_;
   float wheel_ = 0;
   glm::vec3 gyro_{0};
   bool gyroAvailable_ = false;

@@ -13,13 +13,13 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
 namespace sg {
 
 class Application;
 class Collider2D;
-class Object;
 
 struct PointerState {
   glm::vec2 position{0};  // screen pixels from the bottom left

@@ -44,13 +44,6 @@ std::vector<Collider2D*> Collider2D::All() {
   return out;
 }
 
-std::vector<Collider2D*> Collider2D::OverlapPointAll(glm::vec2 world) {
-  std::vector<Collider2D*> out;
-  for (Collider2D* c : All())
-    if (c->OverlapPoint(world)) out.push_back(c);
-  return out;
-}
-
 std::vector<Collider2D*> Collider2D::OverlapBoxAll(const WorldBox& box, int layerMask) {
   std::vector<Collider2D*> out;
   for (Collider2D* c : All()) {

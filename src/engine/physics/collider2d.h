@@ -46,7 +46,6 @@ class Collider2D : public Component {
   // Colliders that take part: enabled, on an active object, in the running scenes.
   static std::vector<Collider2D*> All();
   // Every such collider over a world point, in scene order.
-  static std::vector<Collider2D*> OverlapPointAll(glm::vec2 world);
   // Every such collider on a layer of `layerMask` whose bounds meet the rectangle, in scene
   // order: a coarse test, exact for the upright boxes that walk and touch in the flat games.
   static std::vector<Collider2D*> OverlapBoxAll(const WorldBox& box, int layerMask = -1);

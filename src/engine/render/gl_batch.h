@@ -66,7 +66,6 @@ class Batch : public Painter {
                 const MeshLook& look) override;
   // The light of the lit meshes drawn from here on: where it shines to, its colour, the ambient.
   void SetLight(glm::vec3 direction, glm::vec3 colour, glm::vec3 ambient);
-  bool drewMeshes() const { return !meshDraws_.empty(); }
 
   // Starts drawing the game's frame number `frame` (its frames, not drawn ones: a headless
   // game draws only when asked).

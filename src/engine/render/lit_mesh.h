@@ -15,7 +15,6 @@ namespace sg {
 
 class Material {
  public:
-  bool HasColor(const std::string& name) const { return colors_.count(name) > 0; }
   Color GetColor(const std::string& name) const;
   void SetColor(const std::string& name, Color c) { colors_[name] = c; }
 

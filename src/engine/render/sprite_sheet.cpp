@@ -41,11 +41,6 @@ std::filesystem::path PagePath(const json& pages, int index, const std::filesyst
 }
 }  // namespace
 
-glm::vec2 SheetToWorld(glm::vec2 s, bool portrait) {
-  glm::vec2 origin = portrait ? glm::vec2(540, 960) : glm::vec2(960, 540);
-  return {(s.x - origin.x) / kPixelsPerUnit, (origin.y - s.y) / kPixelsPerUnit};
-}
-
 glm::vec2 SpriteFrame::worldPivot() const {
   return {(pivot.x - origin.x) / pixelsPerUnit, (origin.y - pivot.y) / pixelsPerUnit};
 }

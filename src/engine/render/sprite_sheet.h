@@ -17,9 +17,6 @@ namespace sg {
 // Sheet pixels per world unit.
 inline constexpr float kPixelsPerUnit = 100;
 
-// The world point of a sheet point: the sheet's middle is the origin and y points up.
-glm::vec2 SheetToWorld(glm::vec2 sheetPoint, bool portrait);
-
 struct SpriteFrame {
   std::string name;
   std::filesystem::path page;        // the atlas picture

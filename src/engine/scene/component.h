@@ -90,6 +90,7 @@ bool SendMessage(Object& target, std::string_view operation, const std::vector<V
 
 }  // namespace sg
 
+#include "engine/scene/field_traits.h"
 #include "engine/scene/schema.h"
 
 namespace sg {

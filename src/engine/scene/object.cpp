@@ -80,13 +80,6 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (was != activeInHierarchy()) NotifyActivity(was);
 }
 
-int Object::SiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : scene_->roots();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return int(i);
-  return -1;
-}
-
 void Object::SetSiblingIndex(int index) {
   // Detaching clears parent_: the parent is taken first, or the object would become a root.
   Object* parent = parent_;

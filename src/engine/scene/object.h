@@ -37,7 +37,6 @@ class Object : public Tracked {
   // Moves the object under `parent` (or to its scene's roots), keeping its world placement
   // unless told otherwise.
   void SetParent(Object* parent, bool keepWorld = true);
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   // "Child" or "Child/Grandchild", below this object.
   Object* Find(std::string_view path) const;

@@ -22,7 +22,6 @@ class Random {
     return min + (max - min) * value();
   }
   float value() { return std::uniform_real_distribution<float>(0.f, 1.f)(engine_); }
-  bool Chance(float p) { return value() < p; }
 
  private:
   std::mt19937_64 engine_;

@@ -16,7 +16,6 @@ class Tracked {
   virtual ~Tracked() { *cell_ = nullptr; }
 
   const std::shared_ptr<Tracked*>& TrackingCell() const { return cell_; }
-  bool IsTracked() const { return *cell_ != nullptr; }
 
  protected:
   void Untrack() { *cell_ = nullptr; }

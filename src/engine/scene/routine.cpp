@@ -31,7 +31,6 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   const Clock& clock = p.scheduler->clock();
   WaitRequest s = std::move(request);
   if (s.kind == WaitRequest::Kind::GameTime) s.until += clock.time;
-  if (s.kind == WaitRequest::Kind::RealTime) s.until += clock.unscaledTime;
   if (s.kind == WaitRequest::Kind::Frames) s.frame += clock.frameCount;
   p.wait = std::move(s);
 }
@@ -39,9 +38,6 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
 
 detail::WaitAwaiter Wait(Seconds seconds) {
   return {WaitRequest{.kind = WaitRequest::Kind::GameTime, .until = seconds.count()}};
-}
-detail::WaitAwaiter WaitRealtime(Seconds seconds) {
-  return {WaitRequest{.kind = WaitRequest::Kind::RealTime, .until = seconds.count()}};
 }
 detail::WaitAwaiter NextFrame(int frames) {
   return {WaitRequest{.kind = WaitRequest::Kind::Frames, .frame = frames < 1 ? 1 : frames}};

@@ -27,9 +27,9 @@ struct RoutineState;
 
 // What a suspended routine waits for.
 struct WaitRequest {
-  enum class Kind { Nothing, GameTime, RealTime, Frames, Condition, EndOfFrame, Child };
+  enum class Kind { Nothing, GameTime, Frames, Condition, EndOfFrame, Child };
   Kind kind = Kind::Nothing;
-  double until = 0;  // GameTime / RealTime: resume at or after this clock reading
+  double until = 0;  // GameTime: resume at or after this clock reading
   long frame = 0;    // Frames: resume once the frame counter reaches this
   std::function<bool()> condition;
   std::shared_ptr<RoutineState> child;
@@ -108,8 +108,6 @@ struct WaitAwaiter {
 // Waits this long in game time (stands still while the time scale is 0).
 detail::WaitAwaiter Wait(Seconds seconds);
 inline detail::WaitAwaiter Wait(double seconds) { return Wait(Seconds(seconds)); }
-// Waits this long in real time, whatever the time scale.
-detail::WaitAwaiter WaitRealtime(Seconds seconds);
 // Resumes in the routine step of the next frame (or after n frames).
 detail::WaitAwaiter NextFrame(int frames = 1);
 // Resumes after this frame has been drawn.

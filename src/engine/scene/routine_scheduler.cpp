@@ -98,8 +98,6 @@ bool RoutineScheduler::Due(Entry& entry, Phase phase) {
       return true;
     case K::GameTime:
       return clock_.time >= w.until;
-    case K::RealTime:
-      return clock_.unscaledTime >= w.until;
     case K::Frames:
       return clock_.frameCount >= w.frame;
     case K::Condition:
@@ -138,11 +136,6 @@ void RoutineScheduler::Tick(Phase phase) {
 void RoutineScheduler::CancelOwnedBy(const Component& owner) {
   for (auto& e : entries_)
     if (e->owner.get() == &owner) e->state->cancelled = true;
-}
-
-size_t RoutineScheduler::RunningCount() const {
-  return std::count_if(entries_.begin(), entries_.end(),
-                       [](auto& e) { return !e->state->done && !e->state->cancelled; });
 }
 
 void RoutineScheduler::Sweep() {

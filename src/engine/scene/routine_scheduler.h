@@ -33,7 +33,6 @@ class RoutineScheduler {
 
   // Ends every routine of the component (destroyed, or its object switched off).
   void CancelOwnedBy(const Component& owner);
-  size_t RunningCount() const;
   // Frees the frames of ended routines. Only ever at the top level, never inside one.
   void Collect() {
     if (depth_ == 0) Sweep();

@@ -32,12 +32,6 @@ std::vector<std::string> TypeInfo::BlocksOf(const Component& c) const {
   return out;
 }
 
-bool TypeInfo::IsA(const TypeInfo& other) const {
-  for (const TypeInfo* t = this; t; t = t->base)
-    if (t == &other) return true;
-  return false;
-}
-
 TypeRegistry& TypeRegistry::Get() {
   static TypeRegistry registry;
   return registry;

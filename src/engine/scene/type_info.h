@@ -61,7 +61,6 @@ struct TypeInfo {
   std::vector<std::string> AllBlocks() const;
   // Those and the ones this component's scene data names, through its bases.
   std::vector<std::string> BlocksOf(const Component& c) const;
-  bool IsA(const TypeInfo& other) const;
 };
 
 template <class T>

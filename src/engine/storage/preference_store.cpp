@@ -170,13 +170,6 @@ bool PreferenceStore::HasKey(const std::string& key) {
   return inRaw(items_->floats) || inRaw(items_->bools);
 }
 
-void PreferenceStore::DeleteKey(const std::string& key) {
-  Load();
-  std::erase_if(items_->strings, [&](auto& i) { return i.key == key; });
-  std::erase_if(items_->ints, [&](auto& i) { return i.key == key; });
-  Flush();
-}
-
 void PreferenceStore::DeleteAll() {
   items_.emplace();
   Flush();

@@ -33,7 +33,6 @@ class PreferenceStore {
   std::string GetString(const std::string& key, const std::string& fallback = "");
   int64_t GetInt(const std::string& key, int64_t fallback = 0);
   bool HasKey(const std::string& key);  // in any of the four arrays
-  void DeleteKey(const std::string& key);
   void DeleteAll();
 
   // Writes the in-memory content to the file. False (and logged) when it could not.

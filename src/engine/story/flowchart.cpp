@@ -451,8 +451,6 @@ void Flowchart::Set(const std::string& name, VariableType type, Value value) {
   variables_.push_back({name, type, std::move(value)});
 }
 
-bool Flowchart::HasVariable(std::string_view name) const { return Find(name) != nullptr; }
-
 bool Flowchart::GetBooleanVariable(std::string_view name) const {
   const Variable* v = Find(name);
   if (v && v->type == VariableType::Boolean) return v->value.AsBool();

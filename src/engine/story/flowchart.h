@@ -53,7 +53,6 @@ class Flowchart : public Component {
 
   // ---- Variables. "Language" always exists. Reading a variable that does not exist gives
   // false, 0 or "" and logs; setting one creates it (and logs, since a story should declare it).
-  bool HasVariable(std::string_view name) const;
   bool GetBooleanVariable(std::string_view name) const;
   int GetIntegerVariable(std::string_view name) const;
   std::string GetStringVariable(std::string_view name) const;

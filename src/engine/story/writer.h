@@ -23,7 +23,6 @@ class Writer {
   bool typing() const { return shown_ < length_; }
   const std::string& text() const { return text_; }
   std::string_view visibleText() const;
-  size_t visibleCount() const { return shown_; }
 
  private:
   std::string text_;

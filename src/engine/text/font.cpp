@@ -87,9 +87,6 @@ bool Font::HasGlyph(char32_t c) const {
 float Font::ascender() const {
   return float(impl_->face->size->metrics.ascender) / (64.f * kUnits);
 }
-float Font::descender() const {
-  return float(impl_->face->size->metrics.descender) / (64.f * kUnits);
-}
 float Font::lineHeight() const {
   return float(impl_->face->size->metrics.height) / (64.f * kUnits);
 }

@@ -25,8 +25,7 @@ class Font {
   std::vector<Shaped> Shape(const std::string& text, size_t begin, size_t end,
                             const std::string& language) const;
   bool HasGlyph(char32_t c) const;
-  float ascender() const;   // in units of the size
-  float descender() const;  // negative
+  float ascender() const;  // in units of the size
   float lineHeight() const;
 
   struct Bitmap {

@@ -102,8 +102,6 @@ std::vector<Canvas*> Canvas::AllInOrder() {
 void CanvasScaler::Describe(Schema<CanvasScaler>& s) {
   s.Field("referenceResolution", &CanvasScaler::referenceResolution);
   s.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
-  s.Operation("SetMatchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);
-  s.Operation("SetReferenceResolution", &CanvasScaler::SetReferenceResolution);
 }
 
 float CanvasScaler::ScaleFactor(glm::vec2 screen) const {
@@ -121,7 +119,6 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& s) {
   s.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
   s.Operation("SetAlpha", &CanvasGroup::SetAlpha);
   s.Operation("SetInteractable", &CanvasGroup::SetInteractable);
-  s.Operation("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 }
 
 bool CanvasGroup::AllowsInteraction(const Object& object) {

@@ -53,8 +53,6 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0;
 
   static void Describe(Schema<CanvasScaler>& s);
-  void SetMatchWidthOrHeight(float m) { matchWidthOrHeight = m; }
-  void SetReferenceResolution(glm::vec2 r) { referenceResolution = r; }
   float ScaleFactor(glm::vec2 screen) const;
 };
 
@@ -68,7 +66,6 @@ class CanvasGroup : public Component {
   static void Describe(Schema<CanvasGroup>& s);
   void SetAlpha(float a) { alpha = a; }
   void SetInteractable(bool on) { interactable = on; }
-  void SetBlocksRaycasts(bool on) { blocksRaycasts = on; }
 
   // Whether the groups on the object and above it allow interaction, up to its canvas.
   static bool AllowsInteraction(const Object& object);

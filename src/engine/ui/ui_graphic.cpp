@@ -6,7 +6,6 @@ void UIGraphic::Describe(Schema<UIGraphic>& s) {
   s.Field("color", &UIGraphic::color);
   s.Field("raycastTarget", &UIGraphic::raycastTarget);
   s.Operation("SetColor", &UIGraphic::SetColor);
-  s.Operation("SetRaycastTarget", &UIGraphic::SetRaycastTarget);
 }
 
 bool ClipsChildren(const Object& object) {

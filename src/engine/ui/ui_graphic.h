@@ -21,7 +21,6 @@ class UIGraphic : public Component, public Tintable {
   glm::vec4 tint() const override { return color; }
   void SetTint(const glm::vec4& c) override { color = c; }
   void SetColor(Color c) { color = c; }
-  void SetRaycastTarget(bool on) { raycastTarget = on; }
 
   // The colour to draw with under canvas groups of `alpha`.
   glm::vec4 DrawColour(float alpha) const {

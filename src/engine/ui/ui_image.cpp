@@ -56,7 +56,6 @@ void UIImage::Describe(Schema<UIImage>& s) {
   s.Field("fillAmount", &UIImage::fillAmount);
   s.Field("nativeSize", &UIImage::nativeSize);
   s.Operation("SetSprite", &UIImage::SetSprite);
-  s.Operation("SetFillAmount", &UIImage::SetFillAmount);
   s.Operation("SetNativeSize", &UIImage::SetNativeSize);
 }
 

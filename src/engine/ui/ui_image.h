@@ -24,7 +24,6 @@ class UIImage : public UIGraphic {
   void Awake() override;
 
   void SetSprite(std::string name) { sprite = std::move(name); }
-  void SetFillAmount(float f) { fillAmount = f; }
   void SetNativeSize();
   // A sprite shown in place of `sprite` (a button's pressed look); empty for none. It keeps
   // its place beside the usual sprite as both were drawn on the sheet, so that a pressed look

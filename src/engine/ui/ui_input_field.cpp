@@ -43,7 +43,6 @@ void UIInputField::Describe(Schema<UIInputField>& s) {
   s.Field("textComponent", &UIInputField::textComponent);
   s.Field("placeholder", &UIInputField::placeholder);
   s.Field("onValueChanged", &UIInputField::onValueChanged);
-  s.Field("onEndEdit", &UIInputField::onEndEdit);
   s.Operation("SetText", &UIInputField::SetText);
   s.Operation("Focus", &UIInputField::Focus);
   s.Operation("Blur", &UIInputField::Blur);
@@ -69,7 +68,6 @@ void UIInputField::Blur() {
   auto& system = Application::Current().Service<UIInputSystem>();
   if (system.focused() == this) system.Focus(nullptr);
   Show();
-  onEndEdit.Invoke(object(), Value(text));
 }
 
 void UIInputField::OnDisable() { Blur(); }

@@ -22,7 +22,6 @@ class UIInputField : public Component, public UIPointerHandler {
   Ref<UIText> textComponent;
   Ref<Object> placeholder;  // shown while the field is empty
   UIEvent onValueChanged;   // with the text
-  UIEvent onEndEdit;        // with the text, when the field lets go
 
   static void Describe(Schema<UIInputField>& s);
   void Awake() override { Show(); }

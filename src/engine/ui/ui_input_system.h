@@ -8,12 +8,11 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
 namespace sg {
 
-class Component;
-class Object;
 class UIGraphic;
 
 struct UIPointer {

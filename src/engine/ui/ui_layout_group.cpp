@@ -13,7 +13,6 @@ void UILayoutGroup::Describe(Schema<UILayoutGroup>& s) {
   s.Field("padding", &UILayoutGroup::padding);
   s.Field("stretchAcross", &UILayoutGroup::stretchAcross);
   s.Field("fitContent", &UILayoutGroup::fitContent);
-  s.Operation("SetSpacing", &UILayoutGroup::SetSpacing);
 }
 
 namespace {

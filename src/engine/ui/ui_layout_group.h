@@ -21,7 +21,6 @@ class UILayoutGroup : public Component, public UILayoutController {
   bool fitContent = false;     // the object's own size follows the children along the line
 
   static void Describe(Schema<UILayoutGroup>& s);
-  void SetSpacing(float s) { spacing = s; }
   void ApplyLayout() override;
 };
 

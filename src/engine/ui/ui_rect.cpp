@@ -12,7 +12,6 @@ void UIRect::Describe(Schema<UIRect>& s) {
   s.Field("pivot", &UIRect::pivot);
   s.Field("anchoredPosition", &UIRect::anchoredPosition);
   s.Field("sizeDelta", &UIRect::sizeDelta);
-  s.Operation("SetSize", &UIRect::SetSize);
   s.Operation("SetAnchoredPosition", &UIRect::SetAnchoredPosition);
 }
 

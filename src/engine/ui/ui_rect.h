@@ -38,7 +38,6 @@ class UIRect : public Component {
 
   // Stretches over the whole parent, with a margin on each side.
   void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
-  void SetSize(glm::vec2 size) { sizeDelta = size; }
   void SetAnchoredPosition(glm::vec2 p) { anchoredPosition = p; }
   RectLayout layout() const { return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta}; }
 };

@@ -61,7 +61,6 @@ void UIText::Describe(Schema<UIText>& s) {
   s.Field("raycastTarget", &UIText::raycastTarget);
   s.Operation("SetText", &UIText::SetText);
   s.Operation("SetKey", &UIText::SetKey);
-  s.Operation("SetFontSize", &UIText::SetFontSize);
 }
 
 void UIText::Awake() {

@@ -33,7 +33,6 @@ class UIText : public UIGraphic {
 
   void SetText(std::string t) { text = std::move(t); }
   void SetKey(std::string k);
-  void SetFontSize(float size) { fontSize = size; }
   // Follows the localisation table again (the key's text, the table's language).
   void Relocalise();
   const std::string& language() const { return language_; }

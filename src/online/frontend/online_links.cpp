@@ -1,5 +1,8 @@
 #include "online/frontend/online_links.h"
 
+#include <string>
+
+#include "engine/scene/log.h"
 #include "online/skiff/profile_service.h"
 #include "online/tessel/tessel_login.h"
 #include "online/tessel/tessel_web_view.h"
@@ -16,6 +19,24 @@ void CloudSave::OnFlushed(std::function<void(int, const std::string&)> handler) 
       this, "OnFlushed", [handler = std::move(handler)](const skiff::FlushDataResponseInfo& info) {
         handler(int(info.Result.ErrorCode), skiff::ToString(info.Result.ErrorCode));
       }};
+}
+
+void CloudSave::Vote(int voteid) {
+  auto& extend = skiff::ExtendService::Instance();
+  extend.VoteEvent.Add(skiff::Handler(this, &CloudSave::OnVote));
+  extend.Vote(voteid, std::string(), 1);
+}
+
+void CloudSave::OnVote(const skiff::VoteResponse& response) {
+  skiff::ExtendService::Instance().VoteEvent.Remove(skiff::Handler(this, &CloudSave::OnVote));
+  const skiff::SkiffResult& r = response.Result;
+  if (!r.IsSuccess() && r.ErrorCode != skiff::SkiffErrorCode::kQzVResult_ALREADY_VOTE) {
+    log::Info("OnVote, result:" + r.ToString());
+    return;
+  }
+  log::Info("OnVote success");
+  log::Info("VoteId:" + std::to_string(response.vote_id) +
+            ", set_id:" + std::to_string(response.set_id) + ", data:" + response.data);
 }
 
 void TesselAccountLink::Logout(const std::string& channel, const std::string& subChannel,

@@ -4,7 +4,7 @@
 // the same owner, so unsubscribing removes one registration of exactly that pair. A handler
 // whose owner is a scene component is skipped once the component is gone.
 //
-//   ExtendService::Instance().VoteEvent.Add(Handler(this, &GameController::OnVote));
+//   ExtendService::Instance().VoteEvent.Add(Handler(this, &CloudSave::OnVote));
 #pragma once
 
 #include <algorithm>

@@ -110,14 +110,11 @@ TEST_F(TweenTest, LoopsAndPingPongsUntilStopped) {
   EXPECT_EQ(CountTweens(box), 0);
 }
 
-TEST_F(TweenTest, TimeScaleZeroHoldsTweensUnlessTheyIgnoreIt) {
-  Object& other = t.app.CreateObject("Other");
+TEST_F(TweenTest, TimeScaleZeroHoldsTweens) {
   MoveTo(box, {1, 0, 0}, {.time = 0.5s});
-  MoveTo(other, {1, 0, 0}, {.time = 0.5s, .ignoreTimeScale = true});
   t.app.clock().timeScale = 0;
   t.Seconds(1);
   EXPECT_EQ(box.transform().position().x, 0);
-  EXPECT_EQ(other.transform().position().x, 1);
 }
 
 TEST_F(TweenTest, ADestroyedObjectTakesItsTweensAlong) {

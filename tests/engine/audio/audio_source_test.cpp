@@ -39,7 +39,6 @@ TEST_F(AudioTest, LoopsWrapAndPauseHoldsThePosition) {
   source.Pause();
   t.Seconds(1);
   EXPECT_NEAR(source.time(), 0.25, 0.02);
-  source.UnPause();
   source.object().SetActive(false);  // a switched-off source stops
   EXPECT_FALSE(source.isPlaying());
 }

@@ -73,7 +73,7 @@ TEST(CanvasScaler, BlendsWidthAndHeightOnALogScale) {
   auto& scaler = t.app.CreateObject("Canvas").Add<CanvasScaler>();
   for (const Case& c : cases) {
     scaler.referenceResolution = c.reference;
-    scaler.SetMatchWidthOrHeight(c.match);
+    scaler.matchWidthOrHeight = c.match;
     EXPECT_NEAR(scaler.ScaleFactor(c.screen), c.factor, 1e-4)
         << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }

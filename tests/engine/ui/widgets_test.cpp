@@ -266,8 +266,6 @@ TEST(UIInputField, TypesDeletesAndLimitsByCharacters) {
   auto& field = box.Add<UIInputField>();
   field.textComponent = &text;
   field.characterLimit = 6;
-  std::string ended;
-  field.onEndEdit.AddListener([&](const Value& v) { ended = v.AsString(); });
 
   ui.t.input.TypeText("不算");  // before a tap the field does not listen
   ui.Frame();
@@ -291,7 +289,6 @@ TEST(UIInputField, TypesDeletesAndLimitsByCharacters) {
 
   ui.Tap({1500, 900});  // elsewhere: the field lets go
   EXPECT_FALSE(field.focused());
-  EXPECT_EQ(ended, "小红");
   ui.t.input.TypeText("x");
   ui.Frame();
   EXPECT_EQ(field.text, "小红");

@@ -4,7 +4,10 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_controller.h"
@@ -21,12 +24,19 @@
 #include "engine/ui/ui_text.h"
 #include "levels/chapter3/true_dinner.h"
 #include "levels/common/level_test_parts.h"
-#include "online/skiff/extend_service.h"
 
 namespace sg {
 namespace {
 
 using test::CheckSays;
+
+// Stands in for the cloud: it keeps the votes cast.
+struct VoteBox : CloudSaveLink {
+  std::vector<int> votes;
+  void Flush(const std::string&) override {}
+  void OnFlushed(std::function<void(int, const std::string&)>) override {}
+  void Vote(int voteid) override { votes.push_back(voteid); }
+};
 
 // Stands in for the name check: what it answers is set by the test.
 struct Gate : Component, NameGate {
@@ -40,6 +50,7 @@ class TrueDinnerTest : public ::testing::Test {
     log::SetEcho(false);
     InstallAnimation(t.app);
     t.app.Provide(std::make_shared<PreferenceStore>(dir / "saveData.txt"));
+    t.app.Provide<CloudSaveLink>(cloud);
     auto& gc = GameController::instance();
     gc.GirlName1Num = gc.GirlName2Num = gc.GirlName3Num = 0;
     gc.UserBoyName.clear();
@@ -94,14 +105,8 @@ class TrueDinnerTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  // The vote's answers arrive: each cast vote left one handler.
-  int Answers() {
-    answered = 0;
-    skiff::VoteResponse ok;
-    ok.Result.ErrorCode = skiff::SkiffErrorCode::kQzVResult_ALREADY_VOTE;
-    skiff::ExtendService::Instance().VoteEvent.Raise(ok);
-    return answered;
-  }
+  // The votes cast since the last look.
+  std::vector<int> Votes() { return std::exchange(cloud->votes, {}); }
   bool Shown(int i) const { return texts[size_t(i)]->object().activeSelf(); }
   // Which line of the display is up at each half second, from the choice until the song is
   // asked for (then `next` holds its name: the test has no scenes to load).
@@ -127,10 +132,9 @@ class TrueDinnerTest : public ::testing::Test {
   Gate* gate;
   Flowchart* chart;
   LevelController_3_TrueEnding* ctrl;
-  int answered = 0;
+  std::shared_ptr<VoteBox> cloud = std::make_shared<VoteBox>();
   std::string next;
-  log::Subscription votes = log::Listen([this](const LogLine& l) {
-    if (l.text == "OnVote success") ++answered;
+  log::Subscription loads = log::Listen([this](const LogLine& l) {
     const std::string load = "cannot load \"";
     if (auto at = l.text.find(load); at != std::string::npos)
       next = l.text.substr(at + load.size(), l.text.size() - at - load.size() - 1);
@@ -149,7 +153,7 @@ TEST_F(TrueDinnerTest, AFirstPlayIsAskedAndAFixedAnswerIsSavedCastAndShownWithTh
   EXPECT_EQ(gc.GirlName2Num, 1);
   EXPECT_EQ(Saved("GirlName2Num"), "1");
   EXPECT_EQ(Saved("GirlName1Num"), "0");
-  EXPECT_EQ(Answers(), 1);
+  EXPECT_EQ(Votes(), std::vector<int>{2});
   // 2 s, then seven each: how many came, how many alike, whose story; 2 s more, the song.
   EXPECT_EQ(Display(), "--111111122222223333333--");
   EXPECT_EQ(texts[0]->text, "3000000012 came to dinner");
@@ -165,7 +169,7 @@ TEST_F(TrueDinnerTest, AReturningPlayerIsNotAskedAndCastsTheSameVoteAgain) {
   EXPECT_FALSE(chart->GetBooleanVariable("Asked"));
   EXPECT_EQ(chart->GetIntegerVariable("Option"), 1);
   EXPECT_EQ(chart->GetIntegerVariable("Prepared"), 1);
-  EXPECT_EQ(Answers(), 1);
+  EXPECT_EQ(Votes(), std::vector<int>{1});
   EXPECT_EQ(Saved("GirlName1Num"), "1");
   t.Seconds(3);
   EXPECT_EQ(texts[1]->text, "5 answered alike");
@@ -179,11 +183,11 @@ TEST_F(TrueDinnerTest, TypedNamesWaitForTheirCheckAndBlankOnesAreSomeone) {
   gate->open = false;  // pending, or refused
   ctrl->InputDone();
   EXPECT_TRUE(panel->activeSelf());
-  EXPECT_EQ(Answers(), 0) << "nothing is cast before the names pass";
+  EXPECT_TRUE(Votes().empty()) << "nothing is cast before the names pass";
   gate->open = true;
   ctrl->InputDone();
   EXPECT_FALSE(panel->activeSelf());
-  EXPECT_EQ(Answers(), 1);
+  EXPECT_EQ(Votes(), std::vector<int>{3});
   auto& gc = GameController::instance();
   EXPECT_EQ(gc.UserBoyName, "某位");
   EXPECT_EQ(gc.UserGirlName, "某位");

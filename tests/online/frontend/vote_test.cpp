@@ -3,14 +3,17 @@
 #include "core/game_controller.h"
 #include "engine/scene/log.h"
 #include "engine/test_app.h"
+#include "online/frontend/online_links.h"
 #include "online/skiff/extend_service.h"
 
 namespace sg {
 namespace {
 
-// Answers are raised on the extend service's event, as its update would.
+// The game's vote goes through the provided cloud link; answers are raised on the extend
+// service's event, as its update would.
 TEST(Vote, EachCallAddsOneHandlerAndEachAnswerRemovesOne) {
   test::TestApp t;
+  t.app.Provide<CloudSaveLink>(std::make_shared<CloudSave>());
   std::vector<std::string> heard;
   log::SetEcho(false);
   auto listening = log::Listen([&](const LogLine& l) {
