@@ -292,8 +292,12 @@ void Renderer::DrawFrame(glm::ivec2 framebuffer, glm::ivec4 screen) {
   }
   for (Camera* c : cameras) c->SetTargetSize({0, 0});
   // A second at 60 frames a second: long enough for what blinks or comes back within a scene,
-  // short enough that a scene's pictures are let go soon after it has been left.
-  batch.EndFrame(60);
+  // short enough that a scene's pictures are let go soon after it has been left. The first
+  // frame of a new scene lets go at once of what it did not draw: the last scene's pictures
+  // would otherwise be held beside the new one's for that second.
+  uint64_t loads = Application::Current().scenesLoaded();
+  batch.EndFrame(loads != scenesDrawn_ ? 0 : 60);
+  scenesDrawn_ = loads;
   stats_.pictures = batch.picturesHeld();
   stats_.cpuMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -2,6 +2,7 @@
 // context; the scenes' drawables never see it (they draw through a Painter).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,7 @@ class Renderer {
   std::unique_ptr<Impl> impl_;
   FrameStats stats_;
   bool leaveOutCovered_ = true;
+  uint64_t scenesDrawn_ = 0;  // the application's scene count at the last frame drawn
 };
 
 }  // namespace sg

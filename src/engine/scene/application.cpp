@@ -109,6 +109,7 @@ bool Application::LoadSceneNow(const std::string& name) {
   for (auto& root : scene_->roots()) TearDown(*root);
   routines_.Collect();
   scene_ = std::move(next);
+  ++scenesLoaded_;
   std::erase_if(live_, [](auto& r) { return !r; });
   for (size_t i = 0; i < scene_->roots().size(); ++i) {
     Object& root = *scene_->roots()[i];

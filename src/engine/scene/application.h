@@ -49,6 +49,8 @@ class Application {
   RoutineScheduler& routines() { return routines_; }
 
   Scene& scene() { return *scene_; }
+  // How many scenes have been loaded so far: it changes when a new one takes over.
+  uint64_t scenesLoaded() const { return scenesLoaded_; }
   Scene& persistent() { return persistent_; }
   Object* Find(std::string_view path) const;  // active scene, then persistent objects
 
@@ -130,6 +132,7 @@ class Application {
   RoutineScheduler routines_;
   Scene persistent_{"DontDestroyOnLoad"};
   std::unique_ptr<Scene> scene_;
+  uint64_t scenesLoaded_ = 0;
   SceneBuilder builder_;
   std::string pending_;
   std::vector<Ref<Component>> live_;
