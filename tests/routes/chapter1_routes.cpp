@@ -18,8 +18,8 @@ void LookAtWhatWasEarned(Driver& d) {
   d.WaitForObject("Canvas/Picture", 2s);
   d.Wait(1s);
   d.Shot("album-picture-17");
-  // The cross above an opened picture puts it back; it does not leave the album.
-  d.Tap("Canvas/Close");
+  // An opened picture covers the album's cross: a touch where it stood puts the picture back.
+  d.TapAt(d.ScreenPointOf(*d.Find("Canvas/Close")));
   d.Wait(1s);
   d.Expect(d.scene() == "Album" && !d.Visible("Canvas/Picture"), "the album's page again");
   BackToTitle(d);

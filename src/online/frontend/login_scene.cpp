@@ -55,12 +55,11 @@ struct ChannelRow {
   const char* userName;
   bool picture;
 };
-// The account line reads in both languages, as the rest of the page does.
 constexpr ChannelRow kChannels[] = {
-    {TesselChannel::Yappa, "已登录雅帕账号  Yappa account", "雅帕玩家", true},
-    {TesselChannel::Orbi, "已登录Orbi账号  Orbi account", "Orbi玩家", true},
-    {TesselChannel::Guest, "已登录游客账号  Guest account", "游客", false},
-    {TesselChannel::Apple, "已登录Apple账号  Apple account", "苹果玩家", false},
+    {TesselChannel::Yappa, "已登录雅帕账号", "雅帕玩家", true},
+    {TesselChannel::Orbi, "已登录Orbi账号", "Orbi玩家", true},
+    {TesselChannel::Guest, "已登录游客账号", "游客", false},
+    {TesselChannel::Apple, "已登录Apple账号", "苹果玩家", false},
 };
 const ChannelRow* RowOf(const std::string& channel) {
   for (const auto& row : kChannels)

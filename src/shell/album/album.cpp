@@ -139,12 +139,6 @@ void CgController::ImageIsClicked() {
 }
 
 void CgController::OnCloseButton() {
-  // The cross stays above an opened picture: there it puts the picture back, as a touch anywhere
-  // does, and only on the pages does it leave the album.
-  if (Image && Image->activeSelf()) {
-    ImageIsClicked();
-    return;
-  }
   IsWaiting = true;
   if (mainflow) mainflow->ExecuteBlock("ToTitle");
 }

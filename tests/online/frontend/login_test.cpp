@@ -45,7 +45,7 @@ TEST_F(LoginRoadTest, AReturningGuestContinuesWithTheCachedAccount) {
   }
   LoginPhone phone(Folder("phone"), serviceFile);
   ASSERT_TRUE(phone.Until([&] { return phone.Shown(phone.canvasAutoLogin); }));
-  EXPECT_EQ(phone.accountText->text, "已登录游客账号  Guest account");
+  EXPECT_EQ(phone.accountText->text, "已登录游客账号");
   EXPECT_FALSE(phone.Shown(phone.canvasLogin));
   EXPECT_EQ(phone.game().playerOpenId, openId);
   EXPECT_FALSE(phone.game().isShowPermission);
