@@ -55,13 +55,18 @@ void Sprite::PlaceOnSheet() {
 
 bool Sprite::visible() const { return color.a > 0 && frame() != nullptr; }
 
+namespace {
+// A local rectangle's corners in the world: bottom left, bottom right, top right, top left.
+void WorldCornersOf(const glm::mat4& m, glm::vec4 r, glm::vec3 out[4]) {
+  glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
+  for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(c[i], 0, 1));
+}
+}  // namespace
+
 bool Sprite::WorldCorners(glm::vec3 out[4]) const {
   const SpriteFrame* f = frame();
   if (!f) return false;
-  glm::vec4 r = f->localRect();
-  glm::mat4 m = transform().WorldMatrix();
-  glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
-  for (int i = 0; i < 4; ++i) out[i] = glm::vec3(m * glm::vec4(c[i], 0, 1));
+  WorldCornersOf(transform().WorldMatrix(), f->localRect(), out);
   return true;
 }
 
@@ -116,11 +121,6 @@ void SolidQuads(Painter& painter, const SpriteFrame* f, const glm::mat4& m, bool
   };
   add(f->solidRect);
   for (glm::vec4 more : f->moreSolid) add(more);
-}
-
-void LocalCorners(const glm::mat4& m, glm::vec4 r, std::array<glm::vec3, 4>& out) {
-  glm::vec2 c[4] = {{r.x, r.y}, {r.x + r.z, r.y}, {r.x + r.z, r.y + r.w}, {r.x, r.y + r.w}};
-  for (int i = 0; i < 4; ++i) out[size_t(i)] = glm::vec3(m * glm::vec4(c[i], 0, 1));
 }
 }  // namespace
 
@@ -183,7 +183,7 @@ bool SpriteMask::MaskArea(Painter& painter, std::array<glm::vec3, 4>& bounds,
   const SpriteFrame* f = frame();
   if (!f) return false;
   glm::mat4 m = transform().WorldMatrix();
-  LocalCorners(m, f->localRect(), bounds);
+  WorldCornersOf(m, f->localRect(), bounds.data());
   if (alphaCutoff < 1) SolidQuads(painter, f, m, false, false, inside);
   return true;
 }
