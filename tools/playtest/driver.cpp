@@ -128,22 +128,27 @@ void Driver::Start(const std::string& scene, bool editor) {
 // ids of their own. The real service has no such door and keeps its own ids.
 void Driver::SeedTheAccountService() {
   serviceSeeded_ = true;
-  auto lib = NativeLibrary::Open("TesselCorvoAdapter");
-  auto door = lib ? lib->Entry<char* (*)(const char*)>("standin_tessel_side_door") : nullptr;
-  if (!door) return;
   std::string request = "{\"seed_open_ids\": " + std::to_string(options_.seed) + "}";
-  std::free(door(request.c_str()));
+  if (AccountDoor door = AccountServiceDoor()) std::free(door(request.c_str()));
+}
+
+// The stand-in's own door, looked up once for the driver (null without the stand-in); the
+// library is held, so the door stays good across the devices the driver launches.
+Driver::AccountDoor Driver::AccountServiceDoor() {
+  if (!accountDoorLooked_) {
+    accountDoorLooked_ = true;
+    accountService_ = NativeLibrary::Open("TesselCorvoAdapter");
+    if (accountService_)
+      accountDoor_ = accountService_->Entry<AccountDoor>("standin_tessel_side_door");
+  }
+  return accountDoor_;
 }
 
 // The account stand-in answers from a thread of its own, as the real service answers over the
 // network. Before each frame the driver waits (within five seconds) until it has answered all it
 // was asked, so that each answer reaches the game in the same frame on every run.
 void Driver::SettleTheAccountService() {
-  if (!accountService_) accountService_ = NativeLibrary::Open("TesselCorvoAdapter");
-  auto door = accountService_
-                  ? accountService_->Entry<char* (*)(const char*)>("standin_tessel_side_door")
-                  : nullptr;
-  if (door) std::free(door("{\"wait_idle_ms\": 5000}"));
+  if (AccountDoor door = AccountServiceDoor()) std::free(door("{\"wait_idle_ms\": 5000}"));
 }
 
 // One line per scene entered: "scene <unix seconds> <name>", flushed at once so that a capture

@@ -131,13 +131,17 @@ class Driver {
   void WaitFrames(const std::string& what, Seconds limit, const std::function<bool()>& condition,
                   bool realTimeToo);
   void Fail(const std::string& why);
+  using AccountDoor = char* (*)(const char*);
+  AccountDoor AccountServiceDoor();
   void SeedTheAccountService();
   void SettleTheAccountService();
   void NoteSceneChange();
   DriverOptions options_;
   bool serviceSeeded_ = false;
-  std::shared_ptr<NativeLibrary> accountService_;  // the account stand-in, while it is loaded
-  std::filesystem::path dataDir_;                  // the data folder of the phone in hand
+  std::shared_ptr<NativeLibrary> accountService_;  // the account stand-in, held once looked up
+  AccountDoor accountDoor_ = nullptr;
+  bool accountDoorLooked_ = false;
+  std::filesystem::path dataDir_;          // the data folder of the phone in hand
   std::filesystem::path serviceDb_;        // the service file the phone in hand was started with
   std::filesystem::path sharedServiceDb_;  // set on a second phone: the first one's service file
   std::unique_ptr<HeadlessHost> host_;
