@@ -78,7 +78,8 @@ int Bench(const CommonOptions& o, bool json) {
     s->host->Capture();
     firstPicture = Ms(Wall::now() - t0);
   }
-  for (const std::string& name : AllScenes(o)) {
+  const std::vector<std::string> scenes = AllScenes(o);
+  for (const std::string& name : scenes) {
     auto s = Session::Open(o, "bench");
     if (!s) return 2;
     auto t0 = Wall::now();
@@ -103,7 +104,7 @@ int Bench(const CommonOptions& o, bool json) {
     }
     rows.push_back({name, load, P95(logic), P95(draw), P95(frame), ResidentMiB()});
   }
-  Passes passes = TwoPasses(o, AllScenes(o));
+  Passes passes = TwoPasses(o, scenes);
   log::SetEcho(true);
   if (json) {
     std::printf("[");
