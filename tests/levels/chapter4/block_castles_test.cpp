@@ -249,6 +249,19 @@ class TogetherTest : public CastlesTest {
     level->GetGroupsFromObj(level->CastleIndication3.get());
     level->IsGoodEnd = true;
   }
+
+  // One more place in the castle's first layer: an entry with its marker box of `size`.
+  void AddPlace(const std::string& name, glm::vec3 at, glm::vec3 size) {
+    Object* layer = t.app.Find("CastleIndication3/Layer0");
+    Object& entry = t.app.CreateObject(name, layer);
+    entry.tag = "Box";
+    entry.transform().SetPosition(at);
+    Object& place = t.app.CreateObject("Place", &entry);
+    place.tag = "Box";
+    place.layer = kPlaces;
+    place.Add<BoxCollider3D>().size = size;
+    place.Add<Level4_1_IndicationBox>();
+  }
 };
 
 TEST_F(TogetherTest, TheTopIsOutOfHisReachAndHisFatherPlacesIt) {
@@ -269,15 +282,7 @@ TEST_F(TogetherTest, TheTopIsOutOfHisReachAndHisFatherPlacesIt) {
 
 TEST_F(TogetherTest, HisFathersBlockNeverLandsOnAPlaceTheBoyHasFilled) {
   // Two places in the layer: the father aims at the last one, the boy fills it under him.
-  Object* layer = t.app.Find("CastleIndication3/Layer0");
-  Object& second = t.app.CreateObject("Entry1", layer);
-  second.tag = "Box";
-  second.transform().SetPosition({1.4f, -3.0f, 11.7f});
-  Object& place = t.app.CreateObject("Place", &second);
-  place.tag = "Box";
-  place.layer = kPlaces;
-  place.Add<BoxCollider3D>().size = {1.2f, 1.2f, 1.2f};
-  place.Add<Level4_1_IndicationBox>();
+  AddPlace("Entry1", {1.4f, -3.0f, 11.7f}, {1.2f, 1.2f, 1.2f});
   level->GetGroupsFromObj(level->CastleIndication3.get());
   level->IsGoodEnd = false;  // no second block of his by chance: only the one below
 
@@ -295,16 +300,9 @@ TEST_F(TogetherTest, HisFathersBlockNeverLandsOnAPlaceTheBoyHasFilled) {
 // Each block the boy places gives his father a three-in-ten chance to add one of his own.
 TEST_F(TogetherTest, HisFatherAddsABlockOnlySometimes) {
   Object* layer = t.app.Find("CastleIndication3/Layer0");
-  for (int i = 1; i < 12; ++i) {
-    Object& entry = t.app.CreateObject("Entry" + std::to_string(i), layer);
-    entry.tag = "Box";
-    entry.transform().SetPosition({-2.75f + 0.5f * float(i), -3.0f, 11.7f});
-    Object& place = t.app.CreateObject("Place", &entry);
-    place.tag = "Box";
-    place.layer = kPlaces;
-    place.Add<BoxCollider3D>().size = {0.4f, 1.2f, 1.2f};
-    place.Add<Level4_1_IndicationBox>();
-  }
+  for (int i = 1; i < 12; ++i)
+    AddPlace("Entry" + std::to_string(i), {-2.75f + 0.5f * float(i), -3.0f, 11.7f},
+             {0.4f, 1.2f, 1.2f});
   level->GetGroupsFromObj(level->CastleIndication3.get());
   const int carried = 6;
   for (int i = 0; i < carried; ++i) {
