@@ -182,5 +182,37 @@ TEST_F(DialogScreen, TheOptionsButtonAndASliderWorkThroughTheHost) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Glyphs reach the screen as coverage of the text's own colour: green words on a white wall
+// leave only pixels between the two, and the middles of their strokes wholly green.
+TEST(TextOnScreen, GlyphsShowTheTextsColourAtTheirCoverage) {
+  HeadlessHost host{{.size = {320, 180}}};
+  Input input;
+  Application app{host, input, 1};
+  Object& wall = app.CreateObject("Wall");
+  wall.Add<Canvas>();
+  wall.Add<UIImage>().color = Color(glm::vec4(1));
+  Object& words = app.CreateObject("Words", &wall);
+  UIRect& rect = words.Add<UIRect>();
+  rect.sizeDelta = {300, 160};
+  UIText& text = words.Add<UIText>();
+  text.text = "一二三";
+  text.fontSize = 90;
+  text.color = Color(glm::vec4(0, 1, 0, 1));
+  host.Step(app, 1);
+  std::optional<Image> shot = host.Capture();
+  ASSERT_TRUE(shot);
+  int green = 0, between = 0;
+  for (int y = 0; y < shot->size().y; ++y)
+    for (int x = 0; x < shot->size().x; ++x) {
+      glm::ivec4 p(shot->At(x, y));
+      ASSERT_NEAR(p.g, 255, 1) << x << "," << y;
+      ASSERT_NEAR(p.r, p.b, 1) << x << "," << y;
+      green += p.r <= 2;
+      between += p.r > 2 && p.r < 253;
+    }
+  EXPECT_GT(green, 500);   // the strokes' middles
+  EXPECT_GT(between, 50);  // their smoothed edges
+}
+
 }  // namespace
 }  // namespace sg

@@ -76,11 +76,20 @@ void main() {
 }
 )";
 
-GLuint Upload(glm::ivec2 size, const uint8_t* pixels, GLuint id = 0) {
+// Coverage goes up as one channel that the sampler reads into all four: premultiplied white.
+GLuint Upload(glm::ivec2 size, const uint8_t* pixels, Image::Kind kind = Image::Kind::Rgba,
+              GLuint id = 0) {
   if (!id) glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  bool coverage = kind == Image::Kind::Coverage;
+  glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0,
+               coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  const GLenum channels[4] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                              GL_TEXTURE_SWIZZLE_A};
+  const GLint sources[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+  for (int i = 0; i < 4; ++i)
+    glTexParameteri(GL_TEXTURE_2D, channels[i], coverage ? GL_RED : sources[i]);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -182,10 +191,10 @@ const Texture& Batch::FileTexture(const std::filesystem::path& picture) {
 GLuint Batch::ImageTexture(const std::shared_ptr<const Image>& image) {
   ImageEntry& e = images_[image.get()];
   if (e.id && (e.image.lock() != image || e.version != image->version())) {
-    Upload(image->size(), image->data(), e.id);
+    Upload(image->size(), image->data(), image->kind(), e.id);
     e.version = image->version();
   } else if (!e.id) {
-    e.id = Upload(image->size(), image->data());
+    e.id = Upload(image->size(), image->data(), image->kind());
     e.version = image->version();
   }
   e.image = image;

@@ -13,12 +13,17 @@
 namespace sg {
 
 glm::u8vec4 Image::At(int x, int y) const {
-  const uint8_t* p = &pixels_[(size_t(y) * size_.x + x) * 4];
+  const uint8_t* p = &pixels_[(size_t(y) * size_.x + x) * size_t(channels())];
+  if (kind_ == Kind::Coverage) return glm::u8vec4(p[0]);
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::Set(int x, int y, glm::u8vec4 c) {
-  uint8_t* p = &pixels_[(size_t(y) * size_.x + x) * 4];
+  uint8_t* p = &pixels_[(size_t(y) * size_.x + x) * size_t(channels())];
+  if (kind_ == Kind::Coverage) {
+    p[0] = c.a;
+    return;
+  }
   p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
 }
 
@@ -44,11 +49,11 @@ bool WritePng(const std::filesystem::path& file, const Image& image, bool keepAl
   glm::ivec2 size = image.size();
   int channels = keepAlpha ? 4 : 3;
   std::vector<uint8_t> out(size_t(size.x) * size.y * channels);
-  const uint8_t* in = image.data();
   for (size_t i = 0; i < size_t(size.x) * size.y; ++i) {
-    unsigned a = in[i * 4 + 3];
+    glm::u8vec4 p = image.At(int(i % size_t(size.x)), int(i / size_t(size.x)));
+    unsigned a = p.a;
     for (int c = 0; c < 3; ++c) {
-      unsigned v = in[i * 4 + c];
+      unsigned v = p[c];
       // Without alpha the picture is shown as it stands on black, which premultiplied already is.
       out[i * channels + c] =
           uint8_t(keepAlpha && a > 0 ? std::min(255u, (v * 255 + a / 2) / a) : v);

@@ -11,17 +11,23 @@
 
 namespace sg {
 
-// RGBA, 8 bits a channel, premultiplied by alpha, top row first.
+// RGBA, 8 bits a channel, premultiplied by alpha, top row first. Or coverage alone, one byte a
+// pixel, which reads as white at that alpha: a quarter of the memory for what is white anyway
+// (the glyphs), here and on the GPU.
 class Image {
  public:
+  enum class Kind { Rgba, Coverage };
   Image() = default;
-  explicit Image(glm::ivec2 size) : size_(size), pixels_(size_t(size.x) * size.y * 4, 0) {}
+  explicit Image(glm::ivec2 size, Kind kind = Kind::Rgba)
+      : size_(size), kind_(kind), pixels_(size_t(size.x) * size.y * size_t(channels()), 0) {}
 
   glm::ivec2 size() const { return size_; }
+  Kind kind() const { return kind_; }
+  int channels() const { return kind_ == Kind::Coverage ? 1 : 4; }
   uint8_t* data() { return pixels_.data(); }
   const uint8_t* data() const { return pixels_.data(); }
-  glm::u8vec4 At(int x, int y) const;  // premultiplied
-  void Set(int x, int y, glm::u8vec4 premultiplied);
+  glm::u8vec4 At(int x, int y) const;                 // premultiplied
+  void Set(int x, int y, glm::u8vec4 premultiplied);  // of coverage only its alpha is kept
 
   // Bumped by whoever changes the pixels, so that a drawn copy knows to refresh itself.
   uint64_t version() const { return version_; }
@@ -29,6 +35,7 @@ class Image {
 
  private:
   glm::ivec2 size_{0};
+  Kind kind_ = Kind::Rgba;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 0;
 };

@@ -13,13 +13,16 @@ GlyphAtlas& GlyphAtlas::Get() {
   return atlas;
 }
 
-GlyphAtlas::GlyphAtlas(int side) : side_(side), pixels_(size_t(side) * size_t(side), 0) {}
+GlyphAtlas::GlyphAtlas(int side)
+    : side_(side),
+      pixels_(std::make_shared<Image>(glm::ivec2(side), Image::Kind::Coverage)),
+      picture_(pixels_) {}
 
 void GlyphAtlas::Reset() {
-  std::fill(pixels_.begin(), pixels_.end(), 0);
+  std::fill_n(pixels_->data(), size_t(side_) * size_t(side_), 0);
+  pixels_->Touch();
   glyphs_.clear();
   shelfX_ = shelfY_ = shelfHeight_ = 0;
-  dirty_ = true;
   ++generation_;
 }
 
@@ -40,9 +43,10 @@ const AtlasGlyph& GlyphAtlas::Find(const Font& font, unsigned glyph, float pixel
       Reset();
       return Find(font, glyph, pixelSize);
     }
+    uint8_t* rows = pixels_->data();
     for (int y = 0; y < b.height; ++y)
       std::copy_n(&b.alpha[size_t(y) * size_t(b.width)], b.width,
-                  &pixels_[size_t(shelfY_ + y) * size_t(side_) + size_t(shelfX_)]);
+                  &rows[size_t(shelfY_ + y) * size_t(side_) + size_t(shelfX_)]);
     float s = float(side_);
     g.uvMin = {shelfX_ / s, shelfY_ / s};
     g.uvMax = {(shelfX_ + b.width) / s, (shelfY_ + b.height) / s};
@@ -51,7 +55,7 @@ const AtlasGlyph& GlyphAtlas::Find(const Font& font, unsigned glyph, float pixel
     g.empty = false;
     shelfX_ += b.width + kPad;
     shelfHeight_ = std::max(shelfHeight_, b.height + kPad);
-    dirty_ = true;
+    pixels_->Touch();
   }
   return glyphs_.emplace(key, g).first->second;
 }

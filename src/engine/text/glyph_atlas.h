@@ -1,14 +1,15 @@
-// Glyphs drawn once into one alpha texture that every text shares. The renderer uploads the
-// pixels when `dirty` says so. When it fills up it starts afresh and bumps its generation, so
-// that texts ask for their glyphs again.
+// Glyphs drawn once into one coverage picture that every text shares; the renderer sends it
+// again whenever its version moves. When it fills up it starts afresh and bumps its
+// generation, so that texts ask for their glyphs again.
 #pragma once
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 #include <tuple>
-#include <vector>
 
+#include "engine/render/image.h"
 #include "engine/text/font.h"
 
 namespace sg {
@@ -27,18 +28,17 @@ class GlyphAtlas {
 
   const AtlasGlyph& Find(const Font& font, unsigned glyph, float pixelSize);
   int side() const { return side_; }
-  const std::vector<unsigned char>& pixels() const { return pixels_; }
-  bool dirty() const { return dirty_; }
-  void MarkUploaded() { dirty_ = false; }
+  // Its version moves with each glyph added and with each fresh start.
+  const std::shared_ptr<const Image>& picture() const { return picture_; }
   uint32_t generation() const { return generation_; }
 
  private:
   void Reset();
   int side_;
-  std::vector<unsigned char> pixels_;
+  std::shared_ptr<Image> pixels_;
+  std::shared_ptr<const Image> picture_;  // the same pixels, read-only for the painter
   std::map<std::tuple<const Font*, unsigned, int>, AtlasGlyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
-  bool dirty_ = true;
   uint32_t generation_ = 0;
 };
 

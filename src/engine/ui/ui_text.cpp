@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/render/image.h"
 #include "engine/scene/log.h"
 #include "engine/story/localisation.h"
 #include "engine/text/glyph_atlas.h"
@@ -12,23 +11,6 @@ namespace sg {
 namespace {
 
 constexpr float kShrinkStep = 0.9f;  // each step of a text that does not fit
-
-// The shared glyph atlas as a picture the painter can draw: white, with the glyphs' alpha.
-const std::shared_ptr<Image>& GlyphPicture() {
-  static std::shared_ptr<Image> image;
-  GlyphAtlas& atlas = GlyphAtlas::Get();
-  if (!image || image->size().x != atlas.side())
-    image = std::make_shared<Image>(glm::ivec2(atlas.side()));
-  if (atlas.dirty()) {
-    const auto& alpha = atlas.pixels();
-    uint8_t* px = image->data();
-    for (size_t i = 0; i < alpha.size(); ++i)
-      std::fill_n(px + i * 4, 4, alpha[i]);  // premultiplied
-    image->Touch();
-    atlas.MarkUploaded();
-  }
-  return image;
-}
 
 TextAlign ReadAlign(const std::string& a) {
   return a == "center" ? TextAlign::Center : a == "right" ? TextAlign::Right : TextAlign::Left;
@@ -177,9 +159,7 @@ void UIText::DrawUI(Painter& painter, const UIPlacement& at, float alpha) {
     q.color = g.colour == glm::vec4(1) ? tint : glm::vec4(glm::vec3(g.colour), g.colour.a * tint.a);
     quads.push_back(q);
   }
-  // Find may have added glyphs: the picture is brought up to date once, before drawing.
-  const auto& picture = GlyphPicture();
-  for (const Quad& q : quads) painter.Draw(picture, q);
+  for (const Quad& q : quads) painter.Draw(atlas.picture(), q);
 }
 
 }  // namespace sg
