@@ -29,13 +29,25 @@ void main() {
 const char* kFragmentShader = R"(#version 300 es
 precision mediump float;
 uniform sampler2D picture;
-uniform float cutoff;  // above 0 only while a mask's shape is written
 in vec2 vUv;
 in vec4 vTint;
 out vec4 colour;
 void main() {
   colour = texture(picture, vUv) * vTint;
-  if (cutoff > 0.0 && colour.a < cutoff) discard;
+}
+)";
+
+// A mask's shape: only its pixels at or above the cut-off alpha reach the stencil.
+const char* kShapeFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D picture;
+uniform float cutoff;
+in vec2 vUv;
+in vec4 vTint;
+out vec4 colour;
+void main() {
+  colour = texture(picture, vUv) * vTint;
+  if (colour.a < cutoff) discard;
 }
 )";
 
@@ -100,12 +112,19 @@ GLuint Upload(glm::ivec2 size, const uint8_t* pixels, Image::Kind kind = Image::
 uint8_t Channel(float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
 }  // namespace
 
+Batch::SpriteProgram Batch::LinkSpriteProgram(const char* fragmentShader, const char* name) {
+  SpriteProgram p;
+  p.id = LinkProgram(kVertexShader, fragmentShader, name);
+  p.toClip = glGetUniformLocation(p.id, "toClip");
+  p.cutoff = glGetUniformLocation(p.id, "cutoff");
+  glUseProgram(p.id);
+  glUniform1i(glGetUniformLocation(p.id, "picture"), 0);
+  return p;
+}
+
 Batch::Batch() {
-  program_ = LinkProgram(kVertexShader, kFragmentShader, "sprite");
-  toClipLoc_ = glGetUniformLocation(program_, "toClip");
-  cutoffLoc_ = glGetUniformLocation(program_, "cutoff");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+  plain_ = LinkSpriteProgram(kFragmentShader, "sprite");
+  shape_ = LinkSpriteProgram(kShapeFragmentShader, "mask shape");
 
   meshProgram_ = LinkProgram(kMeshVertexShader, kMeshFragmentShader, "solid part");
   meshToClip_ = glGetUniformLocation(meshProgram_, "toClip");
@@ -152,7 +171,8 @@ Batch::~Batch() {
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  glDeleteProgram(shape_.id);
+  glDeleteProgram(plain_.id);
 }
 
 void Batch::Begin(const glm::mat4& toClip, const Camera* camera, glm::ivec2 screenSize,
@@ -263,7 +283,6 @@ void Batch::SetMasking(Masking masking, float cutoff) {
 // Masks write 1 into the stencil where their picture is solid and nothing into the colours;
 // masked drawing passes only where the stencil is 1 (inside) or is not (outside).
 void Batch::ApplyMasking(const Run& run) {
-  glUniform1f(cutoffLoc_, run.cutoff);
   bool writing = run.masking == Masking::WriteMask;
   glColorMask(!writing, !writing, !writing, !writing);
   if (run.masking == Masking::None) {
@@ -422,9 +441,9 @@ void Batch::AddWithin(GLuint texture, const Quad& q, glm::ivec4 clip) {
         {q.corners[i].x, q.corners[i].y, q.corners[i].z, q.uv[i].x, q.uv[i].y, r, g, b, al});
 }
 
-void Batch::UseSpriteProgram() {
-  glUseProgram(program_);
-  glUniformMatrix4fv(toClipLoc_, 1, GL_FALSE, glm::value_ptr(toClip_));
+void Batch::UseSpriteProgram(const SpriteProgram& program) {
+  glUseProgram(program.id);
+  glUniformMatrix4fv(program.toClip, 1, GL_FALSE, glm::value_ptr(toClip_));
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glActiveTexture(GL_TEXTURE0);
@@ -434,7 +453,8 @@ void Batch::UseSpriteProgram() {
 
 int Batch::End() {
   if (runs_.empty()) return 0;
-  UseSpriteProgram();
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindVertexArray(vao_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   if (size_t(quadCount_) > indexCapacity_) {
@@ -447,20 +467,19 @@ int Batch::End() {
                  indices.data(), GL_STATIC_DRAW);
   }
   glEnable(GL_SCISSOR_TEST);
-  bool sprites = true;  // the sprite program is the one in use
+  const SpriteProgram* inUse = nullptr;  // none after a solid part, which has its own
   for (const Run& run : runs_) {
     ApplyMasking(run);
     glScissor(run.clip.x, run.clip.y, run.clip.z, run.clip.w);
     if (run.mesh >= 0) {
       DrawMeshRun(meshDraws_[size_t(run.mesh)]);
-      sprites = false;
+      inUse = nullptr;
       continue;
     }
-    if (!sprites) {
-      UseSpriteProgram();
-      glUniform1f(cutoffLoc_, run.cutoff);
-      sprites = true;
-    }
+    const SpriteProgram& program = run.masking == Masking::WriteMask ? shape_ : plain_;
+    if (inUse != &program) UseSpriteProgram(program);
+    inUse = &program;
+    if (inUse == &shape_) glUniform1f(shape_.cutoff, run.cutoff);
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawElements(GL_TRIANGLES, run.count * 6, GL_UNSIGNED_INT,
                    (void*)(size_t(run.firstQuad) * 6 * sizeof(GLuint)));
@@ -468,7 +487,6 @@ int Batch::End() {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glUniform1f(cutoffLoc_, 0);
   glBindVertexArray(0);
   masking_ = Masking::None;
   meshDraws_.clear();

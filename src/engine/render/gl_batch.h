@@ -95,8 +95,16 @@ class Batch : public Painter {
     glm::mat4 model;
     MeshLook look;
   };
+  // Sprites, and the shapes of masks, which leave out what is below their cut-off. A shader
+  // that may discard costs the software driver about a third more a pixel, so only a mask's
+  // shape is drawn with one.
+  struct SpriteProgram {
+    GLuint id = 0;
+    GLint toClip = -1, cutoff = -1;
+  };
+  static SpriteProgram LinkSpriteProgram(const char* fragmentShader, const char* name);
   void ApplyMasking(const Run& run);
-  void UseSpriteProgram();
+  void UseSpriteProgram(const SpriteProgram& program);
   void DrawMeshRun(const MeshDraw& draw);
   const MeshBuffers& Buffers(const std::shared_ptr<const MeshData>& mesh);
   void ForgetUnusedMeshes();
@@ -113,8 +121,8 @@ class Batch : public Painter {
   void Add(GLuint texture, const Quad& quad);
   void AddWithin(GLuint texture, const Quad& quad, glm::ivec4 clip);
 
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  GLint toClipLoc_ = -1, cutoffLoc_ = -1;
+  SpriteProgram plain_, shape_;
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   Masking masking_ = Masking::None;
   float cutoff_ = 0;
   size_t indexCapacity_ = 0;  // quads the index buffer covers
