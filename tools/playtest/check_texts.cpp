@@ -175,6 +175,21 @@ bool FitsPanel(UIText& label, const std::string& text) {
   return !l.overflows || growth <= kMostGrowth;
 }
 
+// A line that wrapping left with a single character on it, such as the last character of a
+// Chinese phrase or a full stop: the box is a little too narrow for its text.
+bool LeavesOneAlone(const TextLayout& l) {
+  size_t i = 0;
+  while (i < l.glyphs.size()) {
+    size_t end = i;
+    while (end < l.glyphs.size() && l.glyphs[end].pen.y == l.glyphs[i].pen.y) ++end;
+    size_t at = l.glyphs[i].cluster;
+    bool wrapped = at > 0 && at <= l.plain.size() && l.plain[at - 1] != '\n';
+    if (end - i == 1 && wrapped && l.glyphs.size() > 1) return true;
+    i = end;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string>& problems) {
@@ -201,9 +216,13 @@ void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string
     table.SetLanguage(code);
     for (UIText* t : keyed) {
       t->SetKey(t->key);
-      if (t->Layout(PlaceUI(t->object())).overflows)
+      const TextLayout& l = t->Layout(PlaceUI(t->object()));
+      if (l.overflows)
         Report(problems, scene, ": ", t->object().Path(), ": the ", code, " text of \"", t->key,
                "\" does not fit its box: \"", Shown(t->text), "\"");
+      else if (LeavesOneAlone(l))
+        Report(problems, scene, ": ", t->object().Path(), ": the ", code, " text of \"", t->key,
+               "\" wraps one character onto a line of its own: \"", Shown(t->text), "\"");
     }
     for (auto& [story, answers] : stories) {
       for (const StoryText& t : story->texts) {
