@@ -231,6 +231,10 @@ void CheckTextsFit(Game& game, const std::string& scene, std::vector<std::string
         if (label && !FitsPanel(*label, table.Text(t.key)))
           Report(problems, story->file, ":", std::to_string(t.line), ": the ", code, " text of \"",
                  t.key, "\" is too long for its panel: \"", Shown(label->text), "\"");
+        else if (label && LeavesOneAlone(label->Layout(PlaceUI(label->object()))))
+          Report(problems, story->file, ":", std::to_string(t.line), ": the ", code, " text of \"",
+                 t.key, "\" wraps one character onto a line of its own: \"", Shown(label->text),
+                 "\"");
       }
     }
   }
