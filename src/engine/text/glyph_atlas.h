@@ -27,7 +27,6 @@ class GlyphAtlas {
   explicit GlyphAtlas(int side = 2048);
 
   const AtlasGlyph& Find(const Font& font, unsigned glyph, float pixelSize);
-  int side() const { return side_; }
   // Its version moves with each glyph added and with each fresh start.
   const std::shared_ptr<const Image>& picture() const { return picture_; }
   uint32_t generation() const { return generation_; }
