@@ -1,6 +1,7 @@
 #include "engine/story/localisation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -128,6 +129,21 @@ int Localisation::FollowLanguage(std::function<void()> listener, Component* owne
 
 void Localisation::RemoveAllListeners() {
   std::erase_if(listeners_, [](const Listener& l) { return !l.follower; });
+}
+
+std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& values) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
+    if (close != std::string::npos && close - i == 2 && std::isdigit((unsigned char)text[i + 1]) &&
+        size_t(text[i + 1] - '0') < values.size()) {
+      out += values[size_t(text[i + 1] - '0')];
+      i = close + 1;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
 }
 
 }  // namespace sg

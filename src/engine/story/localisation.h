@@ -62,4 +62,8 @@ class Localisation : public Component {
   std::set<std::string> reported_;
 };
 
+// The text with every placeholder "{0}", "{1}", ... replaced by its value; what a value brings
+// in is left as it is.
+std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& values);
+
 }  // namespace sg

@@ -1,6 +1,5 @@
 #include "levels/chapter3/true_dinner.h"
 
-#include <cctype>
 #include <vector>
 
 #include "core/game_controller.h"
@@ -160,21 +159,6 @@ void L::ToRedo() { Application::Current().LoadScene("level3-Redo"); }
 
 void L::SetColorWhite(Object* o) {
   if (o) SetColor(*o, {1, 1, 1, 1});
-}
-
-std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& values) {
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
-    if (close != std::string::npos && close - i == 2 && std::isdigit((unsigned char)text[i + 1]) &&
-        size_t(text[i + 1] - '0') < values.size()) {
-      out += values[size_t(text[i + 1] - '0')];
-      i = close + 1;
-    } else {
-      out += text[i++];
-    }
-  }
-  return out;
 }
 
 namespace {

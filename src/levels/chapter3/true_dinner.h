@@ -57,8 +57,4 @@ class LevelController_3_TrueEnding : public ClosingScene {
   void CastVote(int option);
 };
 
-// The text with every placeholder "{0}", "{1}", ... replaced by its value; what a value brings
-// in is left as it is.
-std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& values);
-
 }  // namespace sg

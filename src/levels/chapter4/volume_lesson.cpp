@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
+#include "engine/story/localisation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
@@ -271,8 +272,10 @@ void LevelCtrl4_4::PlaceMarkOn(Object* key) {
   mark->anchoredPosition = at->anchoredPosition;
 }
 
+// "剩余需求:" and the count, in the player's language.
 void LevelCtrl4_4::UpdateNeedNum() {
-  if (UIText* text = TextOf(RequireObj.get())) text->text = "剩余需求:" + std::to_string(NeedNum);
+  if (UIText* text = TextOf(RequireObj.get()))
+    text->text = FillPlaceholders(Localisation::Get().Text(kRequireKey), {std::to_string(NeedNum)});
 }
 
 void LevelCtrl4_4::NeedMinusOne() {

@@ -53,6 +53,7 @@ class LevelCtrl4_4 : public Chapter4Level {
   bool isWorkDone = false;
   static constexpr float timeOrigin = 180;
   static constexpr float timeMinusWhenWrong = 5;
+  static constexpr const char* kRequireKey = "Level4-4.Require";  // the lines left, {0}
 
   void SpecialStart() override;
   Routine MainHandle() override;

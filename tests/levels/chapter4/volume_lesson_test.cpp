@@ -16,6 +16,7 @@
 #include "engine/audio/media_volume.h"
 #include "engine/render/camera.h"
 #include "engine/scene/log.h"
+#include "engine/story/localisation.h"
 #include "engine/test_app.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
@@ -52,6 +53,9 @@ class VolumeLessonTest : public test::Chapter4LevelTest {
     auto& gc = GameController::instance();
     gc.IsLevel44Success = gc.IsLevel44WorkSuccess = false;
     t.app.Service<MediaVolume>().Set(0.4f);
+    // The monitor's count comes from the texts, which this test does not read from content.
+    Localisation::Get().catalogue().Add("zh-CN", LevelCtrl4_4::kRequireKey, "剩余需求:{0}");
+    Localisation::Get().SetLanguage("zh-CN");
     Object& obj = t.app.CreateObject("Level");
     level = &obj.Add<LevelCtrl4_4>();
     level->AllBlackUI = Ref<Object>(Group("AllBlack", 1));
