@@ -59,11 +59,6 @@ Passes TwoPasses(const CommonOptions& o, const std::vector<std::string>& scenes)
       if (app.quitRequested()) return out;
     }
     (pass == 0 ? out.firstMiB : out.secondMiB) = ResidentMiB();
-    if (getenv("SMAPS")) {
-      std::ifstream in("/proc/self/smaps");
-      std::ofstream o2(std::string("/tmp/smaps-pass") + char('0' + pass));
-      o2 << in.rdbuf();
-    }
   }
   return out;
 }
@@ -85,7 +80,6 @@ int Bench(const CommonOptions& o, bool json) {
   }
   const std::vector<std::string> scenes = AllScenes(o);
   for (const std::string& name : scenes) {
-    if (getenv("ONLY") && name.find(getenv("ONLY")) == std::string::npos) continue;
     auto s = Session::Open(o, "bench");
     if (!s) return 2;
     auto t0 = Wall::now();
@@ -108,20 +102,9 @@ int Bench(const CommonOptions& o, bool json) {
       draw.push_back(Ms(c - b));
       frame.push_back(Ms(c - a));
     }
-    if (getenv("DIST")) {
-      auto v = logic;
-      std::sort(v.begin(), v.end());
-      for (size_t i = 0; i < v.size(); i += 10) fprintf(stderr, "%.3f ", v[i]);
-      fprintf(stderr, "max %.3f\n", v.back());
-    }
     rows.push_back({name, load, P95(logic), P95(draw), P95(frame), ResidentMiB()});
-    if (getenv("SMAPS")) {
-      std::ifstream in("/proc/self/smaps");
-      std::ofstream out(std::string("/tmp/smaps-") + name);
-      out << in.rdbuf();
-    }
   }
-  Passes passes = getenv("ONLY") && !getenv("PASSES") ? Passes{} : TwoPasses(o, scenes);
+  Passes passes = TwoPasses(o, scenes);
   log::SetEcho(true);
   if (json) {
     std::printf("[");
