@@ -14,9 +14,7 @@ GlyphAtlas& GlyphAtlas::Get() {
 }
 
 GlyphAtlas::GlyphAtlas(int side)
-    : side_(side),
-      pixels_(std::make_shared<Image>(glm::ivec2(side), Image::Kind::Coverage)),
-      picture_(pixels_) {}
+    : side_(side), pixels_(std::make_shared<Image>(glm::ivec2(side), Image::Kind::Coverage)) {}
 
 void GlyphAtlas::Reset() {
   std::fill_n(pixels_->data(), size_t(side_) * size_t(side_), 0);

@@ -28,14 +28,13 @@ class GlyphAtlas {
 
   const AtlasGlyph& Find(const Font& font, unsigned glyph, float pixelSize);
   // Its version moves with each glyph added and with each fresh start.
-  const std::shared_ptr<const Image>& picture() const { return picture_; }
+  std::shared_ptr<const Image> picture() const { return pixels_; }
   uint32_t generation() const { return generation_; }
 
  private:
   void Reset();
   int side_;
   std::shared_ptr<Image> pixels_;
-  std::shared_ptr<const Image> picture_;  // the same pixels, read-only for the painter
   std::map<std::tuple<const Font*, unsigned, int>, AtlasGlyph> glyphs_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint32_t generation_ = 0;

@@ -159,7 +159,8 @@ void UIText::DrawUI(Painter& painter, const UIPlacement& at, float alpha) {
     q.color = g.colour == glm::vec4(1) ? tint : glm::vec4(glm::vec3(g.colour), g.colour.a * tint.a);
     quads.push_back(q);
   }
-  for (const Quad& q : quads) painter.Draw(atlas.picture(), q);
+  const std::shared_ptr<const Image> picture = atlas.picture();
+  for (const Quad& q : quads) painter.Draw(picture, q);
 }
 
 }  // namespace sg
